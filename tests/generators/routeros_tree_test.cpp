@@ -79,7 +79,9 @@ Rows::value_type next_row(Rows::value_type row) {
         }
         std::size_t begin = end;
         while (begin > 0 && cell[begin - 1] >= '0' && cell[begin - 1] <= '9') --begin;
-        cell.replace(begin, end - begin, std::to_string(std::stoll(cell.substr(begin, end - begin)) + 1));
+        std::string next = std::to_string(std::stoll(cell.substr(begin, end - begin)) + 1);
+        if (next.size() < end - begin) next.insert(0, end - begin - next.size(), '0');  // adsl0001 -> adsl0002
+        cell.replace(begin, end - begin, next);
     }
     return row;
 }
