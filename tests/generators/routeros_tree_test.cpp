@@ -30,7 +30,7 @@ struct Pending {
 constexpr Pending kPending[] = {
     // `/system reset` is a prefix of reset-configuration: write the whole command.
     {"按钮_03恢复初始化", "/system", "reset"},
-    // A bridge takes no l2mtu=: it follows its ports.
+    // `/interface bridge add` takes no l2mtu=.
     {"按钮_18生成", "/interface bridge", "l2mtu"},
     // Wireless properties of 5.x that `set` on a 6.x wireless interface refuses.
     {"按钮_19生成", "/interface wireless", "ack-timeout"},
@@ -38,7 +38,7 @@ constexpr Pending kPending[] = {
     {"按钮_19生成", "/interface wireless", "periodic-calibration"},
     {"按钮_19生成", "/interface wireless", "periodic-calibration-interval"},
     {"按钮_19生成", "/interface wireless", "proprietary-extensions"},
-    // use-vj-compression= is no property of a PPP profile.
+    // `/ppp profile add` takes no use-vj-compression=.
     {"按钮_21生成", "/ppp profile", "use-vj-compression"},
     {"按钮_51生成1", "/ppp profile", "use-vj-compression"},
     {"按钮_52生成1", "/ppp profile", "use-vj-compression"},

@@ -95,6 +95,9 @@ TEST(RosTree, ReadsScriptsAsTheConsoleDoes) {
         {"a bad value in a source text",
          "/system script add name=a source=\"/interface l2tp-client add allow=pap,x\"",
          {"1>1 bad-value allow"}},
+        {"a menu the fixture cut away, told apart from an unknown one",
+         "/caps-man manager set enabled=yes",
+         {"1 pruned-menu /caps-man"}},
         {"prose where a command belongs", "\xE4\xB8\xAD\xE6\x96\x87", {"1 unknown-command \xE4\xB8\xAD\xE6\x96\x87"}},
     };
     ASSERT_FALSE(ros_tree_6().root.empty());
