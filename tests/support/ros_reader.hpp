@@ -9,12 +9,19 @@
 
 namespace vorlix::test {
 
+// A line of a script as the console reads it, and the line of the text it starts on (from 1).
+struct LogicalLine {
+    std::string text;
+    int first_line = 1;
+};
+
 // The lines of a script with export-style continuations joined: a line that ends in a backslash
 // goes on with the next line, whose leading blanks the console drops. CR LF or LF between lines.
-inline std::vector<std::string> logical_lines(std::string_view script) {
-    std::vector<std::string> out;
+inline std::vector<LogicalLine> logical_lines_at(std::string_view script) {
+    std::vector<LogicalLine> out;
     std::string current;
     bool continued = false;
+    int line_no = 1, first = 1;
     while (true) {
         const std::size_t end = script.find('\n');
         std::string_view line = script.substr(0, end);
@@ -27,12 +34,20 @@ inline std::vector<std::string> logical_lines(std::string_view script) {
         if (continued) line.remove_suffix(1);
         current += line;
         if (!continued || end == std::string_view::npos) {
-            out.push_back(std::move(current));
+            out.push_back({std::move(current), first});
             current.clear();
+            first = line_no + 1;
         }
         if (end == std::string_view::npos) break;
         script.remove_prefix(end + 1);
+        ++line_no;
     }
+    return out;
+}
+
+inline std::vector<std::string> logical_lines(std::string_view script) {
+    std::vector<std::string> out;
+    for (LogicalLine& l : logical_lines_at(script)) out.push_back(std::move(l.text));
     return out;
 }
 

@@ -1,0 +1,236 @@
+// Every generate button's script, on its page's defaults and on the variations a user reaches with one
+// click or pick, uses only menus, commands, argument names and allowed words that RouterOS knows
+// (tests/fixtures/routeros, with the 6.x names of support/ros_tree.cpp).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "forms/control_kind.hpp"
+#include "forms/press.hpp"
+#include "generators/all_pages.hpp"
+#include "support/ros_tree.hpp"
+
+namespace vorlix {
+namespace {
+
+using test::RosFinding;
+
+// Faults the generators are being mended for on other branches: a finding named here does not fail
+// the test, and an entry whose finding is gone does, so the table is emptied as the mends arrive.
+struct Pending {
+    std::string_view button, menu, name;  // name: the argument, else the command, else "" (the menu)
+};
+constexpr Pending kPending[] = {
+    // `/system reset` is a prefix of reset-configuration: write the whole command.
+    {"按钮_03恢复初始化", "/system", "reset"},
+    // `/interface bridge add` takes no l2mtu=.
+    {"按钮_18生成", "/interface bridge", "l2mtu"},
+    // Wireless properties of 5.x that `set` on a 6.x wireless interface refuses.
+    {"按钮_19生成", "/interface wireless", "ack-timeout"},
+    {"按钮_19生成", "/interface wireless", "dfs-mode"},
+    {"按钮_19生成", "/interface wireless", "periodic-calibration"},
+    {"按钮_19生成", "/interface wireless", "periodic-calibration-interval"},
+    {"按钮_19生成", "/interface wireless", "proprietary-extensions"},
+    // `/ppp profile add` takes no use-vj-compression=.
+    {"按钮_21生成", "/ppp profile", "use-vj-compression"},
+    {"按钮_51生成1", "/ppp profile", "use-vj-compression"},
+    {"按钮_52生成1", "/ppp profile", "use-vj-compression"},
+    // A simple queue has dst=, not dst-address=.
+    {"按钮_33生成", "/queue simple", "dst-address"},
+    // `/system schedule` is a prefix of the scheduler menu: write the whole name.
+    {"按钮_71生成", "/system schedule", ""},
+    {"按钮_72生成", "/system schedule", ""},
+};
+
+// Buttons that write no RouterOS script: random MAC addresses to copy, a list of networks, a sign-up
+// web page.
+constexpr std::string_view kNotScripts[] = {"按钮_81生成1", "按钮_生成", "按钮_60申请域名"};
+
+// Boxes whose default is empty and whose button writes nothing without them: one more variation each,
+// with this text typed in.
+constexpr std::pair<std::string_view, std::string_view> kTypedIn[] = {
+    {"编辑框_46ip地址列表", "203.0.113.5\r\n203.0.113.6"},
+};
+
+// A form that differs from another by one user action, and what that action was.
+struct Variation {
+    std::string what;
+    Form form;
+};
+
+// A copy of a row with each cell moved on by one, so that it is a second row a page's add button takes:
+// the last number of the cell (before any "/prefix") one higher, or "2" added where there is none.
+Rows::value_type next_row(Rows::value_type row) {
+    for (std::string& cell : row) {
+        const std::size_t slash = cell.find('/');
+        const std::size_t stop = slash == std::string::npos ? cell.size() : slash;
+        std::size_t end = stop;
+        while (end > 0 && !(cell[end - 1] >= '0' && cell[end - 1] <= '9')) --end;
+        if (end == 0) {
+            cell.insert(stop, "2");
+            continue;
+        }
+        std::size_t begin = end;
+        while (begin > 0 && cell[begin - 1] >= '0' && cell[begin - 1] <= '9') --begin;
+        std::string next = std::to_string(std::stoll(cell.substr(begin, end - begin)) + 1);
+        if (next.size() < end - begin) next.insert(0, end - begin - next.size(), '0');  // adsl0001 -> adsl0002
+        cell.replace(begin, end - begin, next);
+    }
+    return row;
+}
+
+// Two rows for a line list or list box: the row the page's own add button makes of its default inputs,
+// and the next one. Empty when no button of the page adds a row to it.
+std::optional<Rows> two_rows(const PageEntry& page, const Form& defaults, const ControlSpec& list, Env& env) {
+    for (const Binding& b : page.bindings) {
+        const ControlSpec* c = page.spec->find(b.control);
+        if (b.kind != BindingKind::action || c == nullptr || c->kind != ControlKind::button) continue;
+        const Outcome o = press(page, defaults, b.control, env);
+        for (const ControlUpdate& u : o.updates) {
+            if (u.name != list.name || u.value.rows.size() != defaults.rows(list.name).size() + 1) continue;
+            Rows rows = u.value.rows;
+            rows.push_back(next_row(rows.back()));
+            return rows;
+        }
+    }
+    return std::nullopt;
+}
+
+// The page's defaults, then each check box toggled, each radio button chosen, each item of each list
+// picked, each line list with two rows, and the boxes of kTypedIn filled, one change at a time.
+std::vector<Variation> variations(const PageEntry& page, Env& env) {
+    const Form defaults = Form::defaults(*page.spec);
+    std::vector<Variation> out{{"defaults", defaults}};
+    const auto with = [&](const std::string& name, const std::string& value) {
+        Form f = defaults;
+        FormInput input;
+        input.sets = {{name, value}};
+        if (auto e = fill(page, f, input, env)) ADD_FAILURE() << page.spec->caption << ": " << *e;
+        out.push_back({name + "=" + value, std::move(f)});
+    };
+    for (const ControlSpec& c : page.spec->controls) {
+        switch (c.kind) {
+            case ControlKind::check_box:
+                with(c.name, defaults.checked(c.name) ? "0" : "1");
+                break;
+            case ControlKind::radio_button:
+                if (!defaults.checked(c.name)) with(c.name, "1");
+                break;
+            case ControlKind::drop_down:
+                for (std::size_t i = 0; i < c.items.size(); ++i)
+                    if (static_cast<int>(i) != defaults.index(c.name)) with(c.name, "#" + std::to_string(i));
+                break;
+            case ControlKind::editable_combo:
+                for (const std::string& item : c.items)
+                    if (item != defaults.text(c.name)) with(c.name, item);
+                break;
+            case ControlKind::line_list:
+            case ControlKind::list_box:
+                if (const std::optional<Rows> rows = two_rows(page, defaults, c, env)) {
+                    with(c.name, nlohmann::json(*rows).dump());
+                } else if (c.kind == ControlKind::line_list) {
+                    ADD_FAILURE() << page.spec->caption << ": no button adds a row to " << c.name;
+                }
+                break;
+            default:
+                for (const auto& [name, text] : kTypedIn)
+                    if (name == c.name) with(c.name, std::string(text));
+                break;
+        }
+    }
+    return out;
+}
+
+// What the test found for one button: each distinct finding (menu, command, argument, kind) with the
+// first variation and line that shows it.
+struct Found {
+    std::string button, variation;
+    RosFinding finding;
+};
+
+std::string name_of(const RosFinding& f) {
+    return f.argument != "-" ? f.argument : f.command != "-" ? f.command : std::string();
+}
+
+struct Survey {
+    std::vector<Found> found;
+    std::set<std::string> buttons;
+    std::map<std::string, std::vector<std::string>> scripts;  // button -> the different scripts read
+};
+
+Survey survey_every_button() {
+    Survey survey;
+    std::vector<Found>& out = survey.found;
+    std::set<std::string> seen_findings;
+    for (const PageEntry* page : registry().entries()) {
+        SeededRandom random(1);
+        Env env{random, {2016, 3, 5, 7, 8, 9}, ""};
+        const std::vector<Variation> forms = variations(*page, env);
+        for (const Binding& b : page->bindings) {
+            const std::string button = registry().key_of(*page, b);
+            if (b.kind != BindingKind::generate || std::ranges::find(kNotScripts, button) != std::end(kNotScripts))
+                continue;
+            survey.buttons.insert(button);
+            std::set<std::string> checked;
+            for (const Variation& v : forms) {
+                SeededRandom seeded(1);
+                Env fixed{seeded, {2016, 3, 5, 7, 8, 9}, ""};
+                const Outcome o = press(*page, v.form, b.control, fixed);
+                const std::string script = o.script ? *o.script : o.insertion ? o.insertion->text : std::string();
+                if (script.empty() || !checked.insert(script).second) continue;
+                survey.scripts[button].push_back(script);
+                for (RosFinding& f : test::check_script(test::ros_tree_6(), script)) {
+                    const std::string key =
+                        button + "\t" + f.menu + "\t" + f.command + "\t" + f.argument + "\t" + f.kind;
+                    if (seen_findings.insert(key).second) out.push_back({button, v.what, std::move(f)});
+                }
+            }
+        }
+    }
+    return survey;
+}
+
+TEST(RouterOsTree, EveryButtonWritesOnlyWhatTheRouterKnows) {
+    ASSERT_FALSE(test::ros_tree_6().root.empty()) << "tests/fixtures/routeros/7.9-used.json";
+    const Survey survey = survey_every_button();
+    const std::vector<Found>& found = survey.found;
+    // Each button was read at least once, so none passes by writing nothing.
+    for (const std::string& button : survey.buttons) EXPECT_TRUE(survey.scripts.contains(button)) << button;
+    std::set<std::size_t> pending_seen;
+    for (const Found& f : found) {
+        bool pending = false;
+        for (std::size_t i = 0; i < std::size(kPending); ++i) {
+            const Pending& p = kPending[i];
+            if (p.button == f.button && p.menu == f.finding.menu && p.name == name_of(f.finding)) {
+                pending = true;
+                pending_seen.insert(i);
+            }
+        }
+        EXPECT_TRUE(pending) << f.button << " (" << f.variation << "): " << test::to_string(f.finding);
+    }
+    for (std::size_t i = 0; i < std::size(kPending); ++i) {
+        EXPECT_TRUE(pending_seen.contains(i)) << "no longer found, remove it from kPending: " << kPending[i].button
+                                              << " " << kPending[i].menu << " " << kPending[i].name;
+    }
+    // VORLIX_ROS_TREE_DUMP=DIR writes every finding and every script read there (BUTTON.N.rsc, N = 0 for
+    // the defaults where they give one), for a comparison with another checker.
+    if (const char* dir = std::getenv("VORLIX_ROS_TREE_DUMP")) {
+        std::ofstream list(std::string(dir) + "/findings.txt", std::ios::binary);
+        for (const Found& f : found)
+            list << f.button << "\t" << f.variation << "\t" << test::to_string(f.finding) << "\n";
+        for (const auto& [button, scripts] : survey.scripts)
+            for (std::size_t i = 0; i < scripts.size(); ++i)
+                std::ofstream(std::string(dir) + "/" + button + "." + std::to_string(i) + ".rsc", std::ios::binary)
+                    << scripts[i];
+    }
+}
+
+}  // namespace
+}  // namespace vorlix
