@@ -67,4 +67,15 @@ TEST(FirewallCli, MultiLineBoxesTakeTheirLinesFromSet) {
               "content=\"Host:\" action=drop comment=\"LanJieAll 80\" disabled=no");
 }
 
+// The recommended firewall is refused, printing nothing, until the LAN interface is named.
+TEST(FirewallCli, TheRecommendedFirewallNeedsTheLanInterface) {
+    const CliRun no_lan = cli({"generate", "按钮_47生成"});
+    EXPECT_NE(no_lan.code, 0);
+    EXPECT_EQ(no_lan.out, "");
+    EXPECT_NE(no_lan.err.find("请填写内网网卡"), std::string::npos) << no_lan.err;
+    const CliRun lan = cli({"generate", "按钮_47生成", "--set", "组合框_47内网卡=ether3"});
+    EXPECT_EQ(lan.code, 0) << lan.err;
+    EXPECT_NE(lan.out.find(" disabled=no in-interface=!ether3\r\n"), std::string::npos);
+}
+
 }  // namespace
