@@ -67,4 +67,25 @@ TEST(FirewallCli, MultiLineBoxesTakeTheirLinesFromSet) {
               "content=\"Host:\" action=drop comment=\"LanJieAll 80\" disabled=no");
 }
 
+// The recommended firewall is refused, printing nothing, until the LAN interface is named.
+TEST(FirewallCli, TheRecommendedFirewallNeedsTheLanInterface) {
+    const CliRun no_lan = cli({"generate", "按钮_47生成"});
+    EXPECT_NE(no_lan.code, 0);
+    EXPECT_EQ(no_lan.out, "");
+    EXPECT_NE(no_lan.err.find("请填写内网网卡"), std::string::npos) << no_lan.err;
+    const CliRun lan = cli({"generate", "按钮_47生成", "--set", "组合框_47内网卡=ether3"});
+    EXPECT_EQ(lan.code, 0) << lan.err;
+    EXPECT_NE(lan.out.find(" disabled=no in-interface=!ether3\r\n"), std::string::npos);
+}
+
+// A warning leaves the script standing: it is printed, the warning goes to stderr and the run succeeds.
+TEST(FirewallCli, APortRuleWithoutItsPortWarnsOnStderr) {
+    const CliRun gre = cli({"generate", "按钮_46生成1", "--set", "组合框_46tcp协议名=gre"});
+    EXPECT_EQ(gre.code, 0) << gre.err;
+    EXPECT_EQ(gre.out, "/ip firewall filter add chain=forward protocol=gre action=drop comment=\"WEB\\20SERVER\"");
+    EXPECT_EQ(
+        gre.err,
+        "「使用协议」的值「gre」没有端口,「要封锁的端口」的值「20」没有写入规则,这条规则将封锁这个协议的全部数据!\n");
+}
+
 }  // namespace

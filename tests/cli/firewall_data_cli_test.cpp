@@ -19,7 +19,6 @@ TEST(FirewallCli, EachRuleSetButtonPrintsItsSet) {
     int on_page = 0;
     for (const vorlix::FixedRuleSet& set : vorlix::fixed_rule_sets()) {
         const std::string button(set.button);
-        if (button == vorlix::name::recommended_firewall) continue;  // on the keyword page
         SCOPED_TRACE(button);
         ++on_page;
         EXPECT_NE(list.out.find(button + "\t封锁软件类\t"), std::string::npos) << list.out;

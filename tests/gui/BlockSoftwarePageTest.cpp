@@ -26,7 +26,6 @@ TEST(BlockSoftwarePageTest, EachButtonShowsItsWholeRuleSet) {
 
     int pressed = 0;
     for (const FixedRuleSet& set : fixed_rule_sets()) {
-        if (set.button == name::recommended_firewall) continue;  // on the keyword page
         auto* button = window.findChild<QPushButton*>(QString::fromUtf8(set.button.data(), set.button.size()));
         SCOPED_TRACE(set.button);
         ASSERT_NE(button, nullptr);

@@ -1,5 +1,5 @@
-// Pages 端口映射 and 封端口及封IP(批量) in the main window: the list box of UPnP interfaces and the batch
-// box with its clear button, as a user drives them.
+// Pages 端口映射, 封端口及封IP(批量) and 封关键字和域名 in the main window: the list box of UPnP interfaces,
+// the batch box with its clear button and the LAN box of the recommended firewall, as a user drives them.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -102,6 +102,25 @@ TEST_F(FirewallPagesTest, ClearEmptiesTheBatchBoxAndAnEmptyBoxWritesNothing) {
     press("按钮_46生成脚本");  // only line breaks: nothing to write, and the pane says so by being empty
     EXPECT_EQ(window.scriptPane()->script(), "");
     EXPECT_TRUE(messages.seen.empty());
+}
+
+TEST_F(FirewallPagesTest, TheRecommendedFirewallAsksForTheLanInterfaceFirst) {
+    open(29, 7);
+    auto* lan = find<QComboBox>("组合框_47内网卡");
+    ASSERT_NE(lan, nullptr);
+    EXPECT_TRUE(lan->currentText().isEmpty());
+
+    window.scriptPane()->setScript("keep");
+    press("按钮_47生成");
+    ASSERT_EQ(messages.seen.size(), 1u);
+    EXPECT_NE(messages.seen[0].text.find("请填写内网网卡"), std::string::npos);
+    EXPECT_TRUE(view->focusWidget() == lan || lan->isAncestorOf(view->focusWidget()));
+    EXPECT_EQ(window.scriptPane()->script(), "keep");
+
+    lan->setEditText(QStringLiteral("bridge"));
+    press("按钮_47生成");
+    EXPECT_EQ(messages.seen.size(), 1u);
+    EXPECT_NE(window.scriptPane()->script().find(" disabled=no in-interface=!bridge\r\n"), std::string::npos);
 }
 
 }  // namespace

@@ -1,4 +1,10 @@
 /ip firewall filter
+add action=accept chain=input \
+    comment="\BD\D3\CA\DC\D2\D1\BD\A8\C1\A2\B5\C4\C1\AC\BD\D3" \
+    connection-state=established disabled=no
+add action=accept chain=input \
+    comment="\BD\D3\CA\DC\CF\E0\B9\D8\B5\C4\C1\AC\BD\D3" \
+    connection-state=related disabled=no
 add action=drop chain=input \
     comment="\B6\AA\C6\FA\B7\C7\B7\A8\C1\AC\BD\D3\CA\FD\BE\DD" \
     connection-state=invalid disabled=no
@@ -18,21 +24,30 @@ add action=drop chain=input \
     dst-address-type=!local
 add action=jump chain=input comment="\CC\F8\D7\AA\B5\BDICMP\C1\B4\B1\ED" \
     disabled=no jump-target=ICMP protocol=icmp
+add action=drop chain=input \
+    comment="\B6\AA\C6\FA\B7\C7\C4\DA\CD\F8\CD\F8\BF\A8\B7\C3\CE\CA\C2\B7\D3\
+    \C9\C6\F7\B5\C4\C1\AC\BD\D3" disabled=no \
+    in-interface=!LAN
 add action=accept chain=ICMP \
-    comment="Ping\D3\A6\B4\F0\CF\DE\D6\C6\CE\AA\C3\BF\C3\EB5\B8\F6\B0\FC" \
-    disabled=no icmp-options=0:0-255 limit=5,5 protocol=icmp
+    comment="Ping\D3\A6\B4\F0\CF\DE\D6\C6\CE\AA\C3\BF\B8\F6\C0\B4\D4\B4\C3\BF\
+    \C3\EB5\B8\F6\B0\FC" disabled=no dst-limit=5,5,src-address \
+    icmp-options=0:0-255 protocol=icmp
 add action=accept chain=ICMP \
-    comment="Traceroute\CF\DE\D6\C6\CE\AA\C3\BF\C3\EB5\B8\F6\B0\FC" \
-    disabled=no icmp-options=3:3 limit=5,5 protocol=icmp
+    comment="Traceroute\CF\DE\D6\C6\CE\AA\C3\BF\B8\F6\C0\B4\D4\B4\C3\BF\C3\EB5\
+    \B8\F6\B0\FC" disabled=no dst-limit=5,5,src-address icmp-options=3:3 \
+    protocol=icmp
 add action=accept chain=ICMP \
-    comment="MTU\CF\DF\C2\B7\CC\BD\B2\E2\CF\DE\D6\C6\CE\AA\C3\BF\C3\EB5\B8\F6\
-    \B0\FC" disabled=no icmp-options=3:4 limit=5,5 protocol=icmp
+    comment="MTU\CF\DF\C2\B7\CC\BD\B2\E2\CF\DE\D6\C6\CE\AA\C3\BF\B8\F6\C0\B4\
+    \D4\B4\C3\BF\C3\EB5\B8\F6\B0\FC" disabled=no dst-limit=5,5,src-address \
+    icmp-options=3:4 protocol=icmp
 add action=accept chain=ICMP \
-    comment="Ping\C7\EB\C7\F3\CF\DE\D6\C6\CE\AA\C3\BF\C3\EB5\B8\F6\B0\FC" \
-    disabled=no icmp-options=8:0-255 limit=5,5 protocol=icmp
+    comment="Ping\C7\EB\C7\F3\CF\DE\D6\C6\CE\AA\C3\BF\B8\F6\C0\B4\D4\B4\C3\BF\
+    \C3\EB5\B8\F6\B0\FC" disabled=no dst-limit=5,5,src-address \
+    icmp-options=8:0-255 protocol=icmp
 add action=accept chain=ICMP \
-    comment="Trace\20TTL\CF\DE\D6\C6\CE\AA\C3\BF\C3\EB5\B8\F6\B0\FC" \
-    disabled=no icmp-options=11:0-255 limit=5,5 protocol=icmp
+    comment="Trace\20TTL\CF\DE\D6\C6\CE\AA\C3\BF\B8\F6\C0\B4\D4\B4\C3\BF\C3\EB\
+    5\B8\F6\B0\FC" disabled=no dst-limit=5,5,src-address icmp-options=11:0-255 \
+    protocol=icmp
 add action=drop chain=ICMP \
     comment="\B6\AA\C6\FA\B5\F4\C8\CE\BA\CEICMP\CA\FD\BE\DD" disabled=no \
     protocol=icmp

@@ -57,7 +57,10 @@ const PageSpec& arp_binding_page_spec() {
             label(name::tips,
                   "网卡的ARP属性设置为reply-only后,路由只应答ARP列表中已有(静态绑定)的IP与MAC,"
                   "不在列表中的电脑将无法与路由通信,也就上不了网。请先添加或自动绑定所有电脑的ARP,"
-                  "再将内网网卡设置为reply-only;解除时把网卡的ARP属性改回enabled即可。")
+                  "再将内网网卡设置为reply-only;解除时把网卡的ARP属性改回enabled即可。\n"
+                  "网口加入了网桥(bridge)时,在网口上设置reply-only不起作用,ARP绑定和reply-only都要设在网桥上:"
+                  "自定义ARP绑定的网卡填网桥名,再用 /interface bridge set 网桥名 arp=reply-only 设置网桥"
+                  "(本页无法知道路由器上有哪些网桥,请先在路由器上确认)。")
                 .in(name::tips_group),
         }};
     return kPage;

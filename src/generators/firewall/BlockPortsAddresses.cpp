@@ -76,10 +76,19 @@ const PageSpec& block_ports_addresses_page_spec() {
     return kPage;
 }
 
-std::string generate_port_block(const PortBlockFields& f) {
+Result generate_port_block(const PortBlockFields& f) {
     std::string s = "/ip firewall filter add chain=forward protocol=" + bare_value(f.protocol);
-    if (has_ports(f.protocol)) s += " dst-port=" + bare_value(f.port);
-    return s + " action=drop comment=" + ros_comment(f.comment);
+    const bool ports = has_ports(f.protocol);
+    if (ports) s += " dst-port=" + bare_value(f.port);
+    s += " action=drop comment=" + ros_comment(f.comment);
+    // The router refuses a port for a protocol without ports, so the rule goes without it; it then
+    // drops the whole protocol, which is not what a typed port asked for.
+    if (ports || trim_blanks(f.port).empty()) return Result::ok(std::move(s));
+    Result r = Result::ok(std::move(s), "「使用协议」的值「" + f.protocol + "」没有端口,「要封锁的端口」的值「" +
+                                            std::string(trim_blanks(f.port)) +
+                                            "」没有写入规则,这条规则将封锁这个协议的全部数据!");
+    r.warning->focus = name::protocol;
+    return r;
 }
 
 std::string generate_address_block(const AddressBlockFields& f) {
@@ -126,11 +135,11 @@ BatchListName batch_name_of(const Form& form) {
 }
 
 Outcome run_port(const Form& form, Env&) {
-    return Outcome::from(Result::ok(generate_port_block({
+    return Outcome::from(generate_port_block({
         .port = form.text(name::port),
         .protocol = form.text(name::protocol),
         .comment = form.text(name::comment1),
-    })));
+    }));
 }
 
 Outcome run_address(const Form& form, Env&) {

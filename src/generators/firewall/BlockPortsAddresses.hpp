@@ -15,8 +15,8 @@ struct PortBlockFields {
 };
 
 // A forward rule that drops the port (a number, a range or a comma list) for the protocol; for a
-// protocol without ports it drops the whole protocol.
-std::string generate_port_block(const PortBlockFields& f);
+// protocol without ports it drops the whole protocol, with a warning when a port was typed.
+Result generate_port_block(const PortBlockFields& f);
 
 struct AddressBlockFields {
     std::string address, prefix, comment;

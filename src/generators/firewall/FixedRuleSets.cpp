@@ -8,7 +8,7 @@
 namespace vorlix {
 namespace {
 
-constexpr std::array<FixedRuleSet, 9> kSets = {{
+constexpr std::array<FixedRuleSet, 8> kSets = {{
     {name::layer7_catalogue, "firewall/layer7.rsc"},
     {name::block_thunder, "firewall/thunder_single.rsc"},
     {name::block_thunder_fully, "firewall/thunder_complete.rsc"},
@@ -17,7 +17,6 @@ constexpr std::array<FixedRuleSet, 9> kSets = {{
     {name::block_qq_chat, "firewall/qq_chat.rsc"},
     {name::block_pplive, "firewall/pplive.rsc"},
     {name::block_qq_live, "firewall/qq_live.rsc"},
-    {name::recommended_firewall, "firewall/recommended.rsc"},
 }};
 
 }  // namespace

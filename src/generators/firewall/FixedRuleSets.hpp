@@ -1,8 +1,9 @@
 #pragma once
-// Buttons whose script is a built-in rule set: the layer-7 protocol catalogue, the rule sets that
-// block download tools, P2P and streaming clients and a messaging client, and the recommended
-// firewall. The scripts are data files under src/data/firewall (see the README there); they take
-// no input, so each button gives the same text every time.
+// Buttons whose script is a built-in rule set: the layer-7 protocol catalogue and the rule sets that
+// block download tools, P2P and streaming clients and a messaging client. The scripts are data files
+// under src/data/firewall (see the README there); they take no input, so each button gives the same
+// text every time. (The recommended firewall is built from a data file too, but takes the LAN
+// interface: RecommendedFirewall.hpp.)
 #include <span>
 #include <string_view>
 
@@ -19,7 +20,6 @@ inline constexpr std::string_view block_p2p_tools = "按钮_44封网络软件";
 inline constexpr std::string_view block_qq_chat = "按钮_44禁止QQ聊天";
 inline constexpr std::string_view block_pplive = "按钮_44禁止PPlive";
 inline constexpr std::string_view block_qq_live = "按钮_44禁止QQ直播";
-inline constexpr std::string_view recommended_firewall = "按钮_47生成";
 }  // namespace name
 
 struct FixedRuleSet {
@@ -27,8 +27,8 @@ struct FixedRuleSet {
     std::string_view file;    // path below src/data
 };
 
-// Every button with a built-in rule set, the eight of the software-blocking page first, in the
-// order the page shows them, then the recommended firewall.
+// Every button with a built-in rule set: the eight of the software-blocking page, in the order the
+// page shows them.
 std::span<const FixedRuleSet> fixed_rule_sets();
 
 // The script of a button's rule set: CR LF between lines, none after the last. Empty for a button

@@ -15,8 +15,7 @@ constexpr std::string_view keywords_group = "分组框_47关键字", keywords_la
                            network = "编辑框_47ip段", prefix = "编辑框_47ip段掩码";
 constexpr std::string_view deny_group = "分组框_47封锁", deny = "按钮_47封锁关键词";
 constexpr std::string_view allow_group = "分组框_47允许", allow = "按钮_47允许关键词";
-constexpr std::string_view firewall_group = "分组框_47推荐防火墙", firewall_note = "标签_47推荐防火墙",
-                           firewall = "按钮_47生成";
+constexpr std::string_view firewall_group = "分组框_47推荐防火墙", firewall_note = "标签_47推荐防火墙";
 constexpr std::string_view tips_group = "分组框_47小提示", tips = "标签_47小提示";
 }  // namespace
 }  // namespace name
@@ -44,9 +43,16 @@ const PageSpec& keyword_blocking_page_spec() {
 
             group_box(name::firewall_group, "推荐防火墙(Firewall)脚本"),
             label(name::firewall_note,
-                  "此脚本包含众多的放火墙策略，屏蔽病毒端口，限制单机连接数，屏蔽木马后门，压制DOS攻击等等。")
+                  "此脚本包含众多的放火墙策略，屏蔽病毒端口，限制单机连接数，屏蔽木马后门，压制DOS攻击等等。\n"
+                  "路由器本身只接受从内网网卡进来的新连接，Winbox、网页、SSH、Telnet、API等管理端口不再对外网开放，"
+                  "已建立的连接照常放行；Ping等ICMP按来源地址限速，每个地址每秒5个包。"
+                  "路由器对外网提供的其他服务(如VPN服务器)须另加放行规则，放在丢弃规则之前。")
                 .in(name::firewall_group),
-            button(name::firewall, "5.X/6.X系列脚本生成").in(name::firewall_group),
+            editable_combo(name::recommended_firewall_lan, "内网网卡:", ether_items(), "")
+                .typed(ValueType::interface_name)
+                .in(name::firewall_group)
+                .hinted("(从内网访问路由器所经的网卡,内网口在网桥中时填网桥名;填错会挡住内网登录路由器)"),
+            button(name::recommended_firewall, "5.X/6.X系列脚本生成").in(name::firewall_group),
 
             group_box(name::tips_group, "小提示"),
             label(name::tips,

@@ -1,8 +1,10 @@
 #include "generators/tools/MacTools.hpp"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string_view>
+#include <unordered_set>
 #include <utility>
 
 #include "generators/wan/WanScript.hpp"
@@ -28,6 +30,12 @@ constexpr std::string_view lookup_group = "分组框86", lookup_mac = "编辑框
 }  // namespace name
 
 namespace {
+
+std::uint64_t mac_number(const MacAddress& mac) {
+    std::uint64_t n = 0;
+    for (const std::uint8_t byte : mac) n = (n << 8) | byte;
+    return n;
+}
 
 constexpr std::string_view kBadMacMessage =
     "MAC地址格式不正确:请输入12位十六进制数字,如 00:01:6C:06:A6:29 或 00-01-6C-06-A6-29!";
@@ -96,13 +104,23 @@ Result generate_mac_list(const MacListFields& f, RandomSource& random) {
                 return Result::refuse("固定的MAC头部每段须为两位十六进制数字(0-9、A-F),如 E4:8D:8C!", typed[i].second);
             prefix[i] = *byte;
         }
+        // Every address of the list would be a group address, which no interface may take.
+        if (is_multicast(MacAddress{prefix[0]}))
+            return Result::refuse(
+                "固定的MAC头部第一段须为偶数(第二位为0、2、4、6、8、A、C、E):第一段为奇数的是组播地址,"
+                "不能作为网卡的MAC地址!",
+                name::prefix_a);
     }
     const long long count = leading_integer(f.count);
     if (count < 1 || count > kMaxMacCount)
         return Result::refuse("生成个数须在1到" + std::to_string(kMaxMacCount) + "之间!", name::count);
 
+    // Addresses of one list go to different ports, so none may repeat. Under a fixed prefix the last
+    // three bytes leave 2^24 addresses, far more than a list may hold, so a free one is always there.
+    static_assert(kMaxMacCount < (1 << 24));
     const char separator = f.colon ? ':' : '-';
     ScriptBuilder list;
+    std::unordered_set<std::uint64_t> written;
     MacAddress mac{};
     for (long long i = 0; i < count; ++i) {
         if (f.fixed_prefix) {
@@ -110,6 +128,12 @@ Result generate_mac_list(const MacListFields& f, RandomSource& random) {
             for (std::size_t b = 3; b < mac.size(); ++b) mac[b] = random_byte(random);
         } else {
             mac = random_mac(random);
+        }
+        // A repeat takes the next address up in its last three bytes that the list does not hold yet:
+        // the first three bytes and with them the prefix stay, and no further draw is needed.
+        while (!written.insert(mac_number(mac)).second) {
+            for (std::size_t b = mac.size(); b-- > 3;)
+                if (++mac[b] != 0) break;
         }
         list.line(format_mac(mac, separator));
     }

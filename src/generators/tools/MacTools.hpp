@@ -18,10 +18,12 @@ struct MacListFields {
 
 inline constexpr long long kMaxMacCount = 10000;
 
-// `count` addresses, one per line, CR LF between them. Each random byte is one draw of 0 to 255;
-// with the fixed prefix, three random bytes follow the typed ones (written upper-case), otherwise all
-// six are random and the first is made unicast and locally administered. Refused: a prefix byte that
-// is not two hexadecimal digits, a count outside 1 to kMaxMacCount.
+// `count` different addresses, one per line, CR LF between them. Each random byte is one draw of 0 to
+// 255; with the fixed prefix, three random bytes follow the typed ones (written upper-case), otherwise
+// all six are random and the first is made unicast and locally administered. An address drawn twice
+// becomes the next one up in its last three bytes that the list does not hold. Refused: a prefix byte
+// that is not two hexadecimal digits, a first prefix byte with the group (multicast) bit set, a count
+// outside 1 to kMaxMacCount.
 // Example: prefix E4 8D 8C, "-", count 1, a source giving 1, 2, 3: "E4-8D-8C-01-02-03"
 Result generate_mac_list(const MacListFields& f, RandomSource& random);
 

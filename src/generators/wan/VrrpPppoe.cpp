@@ -1,6 +1,7 @@
 #include "generators/wan/VrrpPppoe.hpp"
 
 #include "generators/wan/WanScript.hpp"
+#include "script/ipv4.hpp"
 #include "script/quote.hpp"
 #include "script/script_builder.hpp"
 
@@ -28,6 +29,10 @@ Result generate_vrrp_pppoe(const VrrpPppoeFields& f) {
     if (n > kVrrpMaxLines)
         return refuse_with_empty_caption("最多只能添加" + std::to_string(kVrrpMaxLines) +
                                          "个用户!(每个用户占用一个VRID和一个IP地址)");
+    // The prefix becomes PREFIX.254/24 and PREFIX.<i>/32: a whole address typed here would make
+    // addresses of five parts, which the router refuses.
+    if (!parse_ipv4(f.prefix + ".0"))
+        return Result::refuse("内网网段请填写IP地址的前三段,每段0到255,如:11.11.11!", name::prefix, kIconWarning);
     const auto num = [](std::size_t i) { return std::to_string(i); };
     const auto out = [&](std::size_t i) { return "pppoe-out" + num(i); };
     ScriptBuilder b;
@@ -102,7 +107,9 @@ const PageSpec& vrrp_pppoe_page_spec() {
             editable_combo(name::lan, "内网网卡:", ether_items(12), "ether2")
                 .typed(ValueType::interface_name)
                 .in(name::settings),
-            edit(name::prefix, "内网网段:", "11.11.11").in(name::settings).hinted("如:11.11.11.0 输入 11.11.11 即可"),
+            edit(name::prefix, "内网网段:", "11.11.11")
+                .in(name::settings)
+                .hinted("如:11.11.11.0 输入 11.11.11 即可(放在外网网卡上,须是内网没有用到的网段)"),
             button(name::generate, "5.X/6.X系列脚本生成").in(name::settings),
             group_box(name::lines, "当前配置列表"),
             edit(name::account, "宽带账号:", "adsl0001").at_most(64).in(name::lines),

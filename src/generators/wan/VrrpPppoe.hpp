@@ -26,7 +26,8 @@ inline constexpr std::size_t kVrrpMaxLines = 253;
 
 // The VRRP interfaces, the addresses (the port PREFIX.254/24, vrrp<i> PREFIX.<i>/32), the clients, the
 // MSS clamp, the connection and routing marks, a marked and an unmarked default route per line and
-// the masquerade rules. At least one line and at most kVrrpMaxLines.
+// the masquerade rules. At least one line and at most kVrrpMaxLines; the prefix must be three octets
+// 0 to 255 ("11.11.11"), since a whole address would give PREFIX.254 five parts.
 Result generate_vrrp_pppoe(const VrrpPppoeFields& f);
 
 const LineListSpec& vrrp_pppoe_list();

@@ -60,6 +60,38 @@ TEST(BlockPortsAddresses, PortRuleByProtocolAndComment) {
     }
 }
 
+// A protocol without ports takes no dst-port, so a typed port cannot reach the rule: the rule stands
+// (it drops the whole protocol) and the user is told which field went unused.
+TEST(BlockPortsAddresses, APortThatCannotBeWrittenDrawsAWarning) {
+    struct Case {
+        std::string_view why;
+        Sets sets;
+        bool port_written, warned;
+    };
+    const Case cases[] = {
+        {"gre with the default port", {{"组合框_46tcp协议名", "gre"}}, false, true},
+        {"icmp by number", {{"组合框_46tcp协议名", "1"}, {"编辑框_46端口", "8"}}, false, true},
+        {"icmp with no port typed", {{"组合框_46tcp协议名", "icmp"}, {"编辑框_46端口", ""}}, false, false},
+        {"udp takes the port", {{"组合框_46tcp协议名", "udp"}}, true, false},
+        {"tcp by number takes the port", {{"组合框_46tcp协议名", "6"}}, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        const Outcome o = press_outcome("按钮_46生成1", c.sets);
+        ASSERT_TRUE(o.script);
+        EXPECT_EQ(o.script->find("dst-port=") != std::string::npos, c.port_written);
+        ASSERT_EQ(o.message.has_value(), c.warned);
+        if (!c.warned) continue;
+        EXPECT_EQ(o.message->icon, kIconWarning);
+        EXPECT_EQ(o.message->focus, "组合框_46tcp协议名");
+        EXPECT_NE(o.message->text.find("「使用协议」"), std::string::npos) << o.message->text;
+        EXPECT_NE(o.message->text.find("「要封锁的端口」"), std::string::npos) << o.message->text;
+    }
+    EXPECT_EQ(
+        press_outcome("按钮_46生成1", {{"组合框_46tcp协议名", "gre"}}).message->text,
+        "「使用协议」的值「gre」没有端口,「要封锁的端口」的值「20」没有写入规则,这条规则将封锁这个协议的全部数据!");
+}
+
 // The drop rule names every list the page fills: the single entry's and the batch's.
 TEST(BlockPortsAddresses, BlockListRuleNamesTheListsInUse) {
     auto rule = [](std::string_view list) {

@@ -37,14 +37,17 @@ TEST(BlockSoftware, EachButtonWritesItsRuleSetAndNothingElse) {
 }
 
 // The keyword page holds the button in its group "推荐防火墙(Firewall)脚本" and takes the binding from
-// here; a page with that group and a box of its own stands in for it.
-TEST(RecommendedFirewall, TheButtonWritesTheRuleSetWhateverThePageHolds) {
-    static const PageSpec kPage{.caption = "test",
-                                .controls = {
-                                    multi_line_edit("编辑框_47关键词", "迅雷\r\nPOPO"),
-                                    group_box("分组框_47推荐防火墙", "推荐防火墙(Firewall)脚本"),
-                                    button(name::recommended_firewall, "5.X/6.X系列脚本生成").in("分组框_47推荐防火墙"),
-                                }};
+// here; a page with that group, the LAN box and a box of its own stands in for it. The button reads
+// the LAN box and nothing else.
+TEST(RecommendedFirewall, TheButtonReadsTheLanBoxOfItsPage) {
+    static const PageSpec kPage{
+        .caption = "test",
+        .controls = {
+            multi_line_edit("编辑框_47关键词", "迅雷\r\nPOPO"),
+            group_box("分组框_47推荐防火墙", "推荐防火墙(Firewall)脚本"),
+            editable_combo(name::recommended_firewall_lan, "内网网卡:", {}, "ether5").in("分组框_47推荐防火墙"),
+            button(name::recommended_firewall, "5.X/6.X系列脚本生成").in("分组框_47推荐防火墙"),
+        }};
     const PageEntry page{&kPage, {recommended_firewall_binding()}};
     EXPECT_EQ(page.bindings[0].kind, BindingKind::generate);
     Form form = Form::defaults(kPage);
@@ -52,8 +55,9 @@ TEST(RecommendedFirewall, TheButtonWritesTheRuleSetWhateverThePageHolds) {
     Env env{random, {2016, 3, 5, 7, 8, 9}, {}};
     const Outcome o = press(page, form, name::recommended_firewall, env);
     ASSERT_TRUE(o.script);
-    EXPECT_EQ(*o.script, fixed_rule_set_script(name::recommended_firewall));
-    EXPECT_TRUE(o.script->starts_with("/ip firewall filter\r\nadd action=drop chain=input "));
+    EXPECT_EQ(*o.script, generate_recommended_firewall({.lan = "ether5"}).script);
+    EXPECT_TRUE(o.script->starts_with("/ip firewall filter\r\nadd action=accept chain=input "));
+    EXPECT_NE(o.script->find("in-interface=!ether5"), std::string::npos);
     EXPECT_TRUE(form.unknown_reads().empty());
 }
 

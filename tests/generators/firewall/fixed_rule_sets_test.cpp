@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "generators/firewall/FixedRuleSets.hpp"
+#include "generators/firewall/RecommendedFirewall.hpp"
 #include "script/encoding.hpp"
 #include "script/ros_escape.hpp"
 #include "script/text.hpp"
@@ -47,7 +48,6 @@ TEST(FixedRuleSets, EachButtonGivesItsWholeScript) {
         {name::block_pplive, 4, "/ ip firewall filter", "add chain=forward protocol=udp dst-port=4004 action=drop"},
         {name::block_qq_live, 3, "/ ip firewall filter",
          "add chain=forward protocol=udp dst-port=13002-13999 action=drop comment=\"P2PTV QQ\" disabled=yes"},
-        {name::recommended_firewall, 284, "/ip firewall filter", "    dst-port=445 protocol=tcp"},
     };
     ASSERT_EQ(std::size(cases), fixed_rule_sets().size());
     for (const Case& c : cases) {
@@ -78,11 +78,24 @@ TEST(FixedRuleSets, AButtonWithoutARuleSetIsRefused) {
 // The long scripts are laid out as RouterOS exports them, so they read the same as the router's own
 // listing: at most 80 characters a line, a long command broken with a trailing backslash and
 // continued after four blanks.
+std::string recommended_script(std::string_view lan = "ether2") {
+    const Result r = generate_recommended_firewall({.lan = std::string(lan)});
+    EXPECT_FALSE(r.refusal) << r.refusal->text;
+    return r.script;
+}
+
 TEST(FixedRuleSets, LongScriptsKeepTheExportLayout) {
-    for (const std::string_view button : {name::layer7_catalogue, name::recommended_firewall}) {
-        SCOPED_TRACE(button);
+    // The LAN interface shares the line before when it fits there, and takes a line of its own when not.
+    const std::string recommended = recommended_script("bridge-local");
+    EXPECT_NE(recommended.find(" disabled=no in-interface=!bridge-local\r\n"), std::string::npos);
+    const std::string long_name(50, 'x');
+    const std::string recommended_long = recommended_script(long_name);
+    EXPECT_NE(recommended_long.find(" disabled=no \\\r\n    in-interface=!" + long_name + "\r\n"), std::string::npos);
+    for (const std::string_view script : {fixed_rule_set_script(name::layer7_catalogue), std::string_view(recommended),
+                                          std::string_view(recommended_long)}) {
+        SCOPED_TRACE(script.substr(0, 30));
         bool continued = false;
-        for (const std::string_view line : split_lines(fixed_rule_set_script(button))) {
+        for (const std::string_view line : split_lines(script)) {
             EXPECT_LE(line.size(), 80u) << line;
             EXPECT_EQ(line.starts_with("    "), continued) << line;
             if (continued) {
@@ -96,10 +109,13 @@ TEST(FixedRuleSets, LongScriptsKeepTheExportLayout) {
 
 // RouterOS refuses a port without a protocol that has ports, and an action it does not know.
 TEST(FixedRuleSets, EveryFilterRuleIsOneRouterOsAccepts) {
-    for (const FixedRuleSet& set : fixed_rule_sets()) {
-        if (set.button == name::layer7_catalogue) continue;
-        SCOPED_TRACE(set.button);
-        for (const std::string& line : logical_lines(fixed_rule_set_script(set.button))) {
+    std::vector<std::pair<std::string_view, std::string>> scripts;
+    for (const FixedRuleSet& set : fixed_rule_sets())
+        if (set.button != name::layer7_catalogue) scripts.emplace_back(set.button, fixed_rule_set_script(set.button));
+    scripts.emplace_back(name::recommended_firewall, recommended_script());
+    for (const auto& [button, script] : scripts) {
+        SCOPED_TRACE(button);
+        for (const std::string& line : logical_lines(script)) {
             if (line.starts_with("#") || line.starts_with("/ ip firewall address-list") ||
                 (line.find("firewall filter") != std::string::npos && line.find(" add ") == std::string::npos))
                 continue;
@@ -154,9 +170,9 @@ TEST(FixedRuleSets, P2pToolsAreGroupedWithTheCommentOnEachGroupsFirstRule) {
     }
 }
 
-std::vector<std::vector<test::RosArg>> recommended_rules() {
+std::vector<std::vector<test::RosArg>> recommended_rules(std::string_view lan = "ether2") {
     std::vector<std::vector<test::RosArg>> rules;
-    const std::vector<std::string> lines = logical_lines(fixed_rule_set_script(name::recommended_firewall));
+    const std::vector<std::string> lines = logical_lines(recommended_script(lan));
     for (std::size_t i = 1; i < lines.size(); ++i) rules.push_back(ros_args(lines[i]));
     return rules;
 }
@@ -172,6 +188,8 @@ TEST(RecommendedFirewall, ProtectionRulesComeFirstWithTheirChineseComments) {
     };
     // The arguments besides action, chain, comment and disabled, in the order the rule writes them.
     const Case cases[] = {
+        {"input", "accept", "connection-state=established", "接受已建立的连接"},
+        {"input", "accept", "connection-state=related", "接受相关的连接"},
         {"input", "drop", "connection-state=invalid", "丢弃非法连接数据"},
         {"input", "drop", "connection-limit=20,0 dst-port=80 protocol=tcp", "限制总http连接数为20"},
         {"input", "drop", "protocol=tcp psd=21,3s,3,1", "探测并丢弃端口扫描连接"},
@@ -180,11 +198,17 @@ TEST(RecommendedFirewall, ProtectionRulesComeFirstWithTheirChineseComments) {
          "address-list=black_list address-list-timeout=1d connection-limit=10,32 protocol=tcp", "探测DoS攻击"},
         {"input", "drop", "dst-address-type=!local", "丢弃掉非本地数据"},
         {"input", "jump", "jump-target=ICMP protocol=icmp", "跳转到ICMP链表"},
-        {"ICMP", "accept", "icmp-options=0:0-255 limit=5,5 protocol=icmp", "Ping应答限制为每秒5个包"},
-        {"ICMP", "accept", "icmp-options=3:3 limit=5,5 protocol=icmp", "Traceroute限制为每秒5个包"},
-        {"ICMP", "accept", "icmp-options=3:4 limit=5,5 protocol=icmp", "MTU线路探测限制为每秒5个包"},
-        {"ICMP", "accept", "icmp-options=8:0-255 limit=5,5 protocol=icmp", "Ping请求限制为每秒5个包"},
-        {"ICMP", "accept", "icmp-options=11:0-255 limit=5,5 protocol=icmp", "Trace TTL限制为每秒5个包"},
+        {"input", "drop", "in-interface=!ether2", "丢弃非内网网卡访问路由器的连接"},
+        {"ICMP", "accept", "dst-limit=5,5,src-address icmp-options=0:0-255 protocol=icmp",
+         "Ping应答限制为每个来源每秒5个包"},
+        {"ICMP", "accept", "dst-limit=5,5,src-address icmp-options=3:3 protocol=icmp",
+         "Traceroute限制为每个来源每秒5个包"},
+        {"ICMP", "accept", "dst-limit=5,5,src-address icmp-options=3:4 protocol=icmp",
+         "MTU线路探测限制为每个来源每秒5个包"},
+        {"ICMP", "accept", "dst-limit=5,5,src-address icmp-options=8:0-255 protocol=icmp",
+         "Ping请求限制为每个来源每秒5个包"},
+        {"ICMP", "accept", "dst-limit=5,5,src-address icmp-options=11:0-255 protocol=icmp",
+         "Trace TTL限制为每个来源每秒5个包"},
         {"ICMP", "drop", "protocol=icmp", "丢弃掉任何ICMP数据"},
         {"forward", "drop", "connection-state=invalid", "丢弃非法数据包"},
         {"forward", "drop", "src-address-type=!unicast", "丢弃掉所有非单播数据"},
@@ -214,10 +238,10 @@ TEST(RecommendedFirewall, ProtectionRulesComeFirstWithTheirChineseComments) {
 
 TEST(RecommendedFirewall, VirusChainDropsOneNamedPortPerRuleAndEndsWithBlaster) {
     const auto rules = recommended_rules();
-    ASSERT_EQ(rules.size(), 134u);
+    ASSERT_EQ(rules.size(), 137u);
     std::map<std::string, int> per_protocol;
     std::set<std::string> ports;
-    for (std::size_t i = 19; i < rules.size(); ++i) {
+    for (std::size_t i = 22; i < rules.size(); ++i) {
         const auto& rule = rules[i];
         const std::string where = "rule " + std::to_string(i + 1) + " " + arg(rule, "comment");
         EXPECT_EQ(arg(rule, "chain"), "virus") << where;
@@ -242,6 +266,67 @@ TEST(RecommendedFirewall, VirusChainDropsOneNamedPortPerRuleAndEndsWithBlaster) 
         EXPECT_EQ(arg(rule, "comment"), "Drop Blaster Worm");
         EXPECT_EQ(arg(rule, "dst-port"), closing[i]);
         EXPECT_EQ(arg(rule, "protocol"), "tcp");
+    }
+}
+
+// Read as the router runs it: a reply to a connection is taken before any rule can drop it, ICMP is
+// limited per source, and of the new connections to the router only those from the LAN remain.
+TEST(RecommendedFirewall, TheRouterTakesNewConnectionsOnlyFromTheLan) {
+    const auto rules = recommended_rules();
+    std::vector<std::size_t> input;
+    for (std::size_t i = 0; i < rules.size(); ++i)
+        if (arg(rules[i], "chain") == "input") input.push_back(i);
+    ASSERT_GE(input.size(), 3u);
+    EXPECT_EQ(arg(rules[input[0]], "action"), "accept");
+    EXPECT_EQ(arg(rules[input[0]], "connection-state"), "established");
+    EXPECT_EQ(arg(rules[input[1]], "action"), "accept");
+    EXPECT_EQ(arg(rules[input[1]], "connection-state"), "related");
+    // The last input rule drops what the LAN did not send; ICMP has gone to its own chain before it,
+    // and that chain ends in a drop, so nothing returns from it.
+    const auto& last = rules[input.back()];
+    EXPECT_EQ(arg(last, "action"), "drop");
+    EXPECT_EQ(arg(last, "in-interface"), "!ether2");
+    EXPECT_EQ(arg(rules[input[input.size() - 2]], "jump-target"), "ICMP");
+    for (const auto& rule : rules) {
+        SCOPED_TRACE(arg(rule, "comment"));
+        EXPECT_FALSE(find_arg(rule, "limit")) << "one limit shared by every host";
+        if (arg(rule, "chain") == "ICMP" && arg(rule, "action") == "accept") {
+            EXPECT_TRUE(arg(rule, "dst-limit").ends_with(",src-address"));
+        }
+    }
+}
+
+TEST(RecommendedFirewall, TheLanInterfaceIsWrittenAsTypedOrRefusedWhenBlank) {
+    struct Case {
+        std::string_view why, lan, written;  // written: "" for a refusal
+    };
+    const Case cases[] = {
+        {"a bridge", "bridge-local", "in-interface=!bridge-local"},
+        {"a blank inside", "my lan", "in-interface=\"!my lan\""},
+        {"a quote", "a\"b", "in-interface=\"!a\\\"b\""},
+        {"a dollar", "pa$word", "in-interface=\"!pa\\$word\""},
+        {"a question mark", "x?y", "in-interface=\"!x\\?y\""},
+        {"Chinese, a backslash in its second byte", "誠", "in-interface=\"!\\D5\\5C\""},
+        {"empty", "", ""},
+        {"blanks only", "  ", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        const Result r = generate_recommended_firewall({.lan = std::string(c.lan)});
+        if (c.written.empty()) {
+            ASSERT_TRUE(r.refusal);
+            EXPECT_EQ(r.refusal->focus, name::recommended_firewall_lan);
+            EXPECT_NE(r.refusal->text.find("内网网卡"), std::string::npos);
+            EXPECT_EQ(r.script, "");
+            continue;
+        }
+        ASSERT_FALSE(r.refusal);
+        EXPECT_NE(r.script.find(" " + std::string(c.written) + "\r\nadd action=accept chain=ICMP "), std::string::npos)
+            << r.script.substr(0, 2000);
+        // Read back as the router reads it, the rule names the typed interface, negated.
+        const auto rules = recommended_rules(c.lan);
+        ASSERT_GT(rules.size(), 10u);
+        EXPECT_EQ(gbk_to_utf8(arg(rules[9], "in-interface")), "!" + std::string(c.lan));
     }
 }
 

@@ -101,5 +101,19 @@ TEST(KeywordBlocking, NoKeywordEmptiesThePaneAndAnEmptyBoxLeavesItAlone) {
     }
 }
 
+// The recommended firewall asks for the LAN interface before it writes anything: a guess would shut
+// the LAN out of the router wherever the guess is wrong.
+TEST(KeywordBlocking, TheRecommendedFirewallNeedsTheLanInterface) {
+    const Outcome refused = press_outcome("按钮_47生成");
+    EXPECT_FALSE(refused.script);
+    ASSERT_TRUE(refused.message);
+    EXPECT_EQ(refused.message->focus, "组合框_47内网卡");
+    EXPECT_EQ(refused.message->text, "请填写内网网卡(从内网访问路由器所经的网卡,内网口在网桥中时填网桥名)!");
+
+    const std::string script = press("按钮_47生成", {{"组合框_47内网卡", "bridge"}});
+    EXPECT_TRUE(script.starts_with("/ip firewall filter\r\nadd action=accept chain=input \\\r\n"));
+    EXPECT_NE(script.find(" disabled=no in-interface=!bridge\r\n"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace vorlix

@@ -1,6 +1,7 @@
 // Pages 禁止Ping and ARP绑定(批量): one line per button.
 #include <gtest/gtest.h>
 
+#include "generators/firewall/ArpBinding.hpp"
 #include "support/press.hpp"
 
 namespace vorlix {
@@ -84,6 +85,16 @@ TEST(ArpBinding, EveryButtonWritesItsLine) {
          "/interface ethernet set [find name=\"a\\\"b\"] arp=enabled"},
     };
     for (const Case& c : cases) check(c);
+}
+
+// The mode buttons write the Ethernet menu; a port in a bridge answers ARP as the bridge does, so the
+// page's tips must send the user to the bridge, with the command, since the page cannot know it.
+TEST(ArpBinding, TheTipsSendABridgedPortsModeToTheBridge) {
+    const PageEntry page = arp_binding_page();
+    const ControlSpec* tips = page.spec->find("标签_42小提示");
+    ASSERT_NE(tips, nullptr);
+    for (const std::string_view want : {"网桥", "不起作用", "/interface bridge set 网桥名 arp=reply-only"})
+        EXPECT_NE(tips->text.find(want), std::string::npos) << want;
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "forms/press.hpp"
 #include "script/text.hpp"
@@ -111,6 +113,78 @@ TEST(MacList, PrefixByteMustBeTwoHexDigits) {
         EXPECT_EQ(r.refusal->focus, c.focus);
         EXPECT_NE(r.refusal->text.find("两位十六进制"), std::string::npos);
     }
+}
+
+// Each address of a list goes to a different port, so none may come twice. A repeat takes the next
+// free address up in the last three bytes, wrapping within them, so the prefix stays.
+TEST(MacList, NoAddressRepeatsInAList) {
+    struct Case {
+        std::string_view why;
+        std::vector<std::uint32_t> draws;
+        bool fixed_prefix;
+        std::string_view want;
+    };
+    const Case cases[] = {
+        {"the same draw every time", {0x00}, true, "E4:8D:8C:00:00:00\r\nE4:8D:8C:00:00:01\r\nE4:8D:8C:00:00:02"},
+        {"the next one up wraps within the last three bytes",
+         {0xFF},
+         true,
+         "E4:8D:8C:FF:FF:FF\r\nE4:8D:8C:00:00:00\r\nE4:8D:8C:00:00:01"},
+        {"a carry runs into the fourth byte",
+         {0x12, 0xFF, 0xFF, 0x12, 0xFF, 0xFF, 0x12, 0xFF, 0xFE},
+         true,
+         "E4:8D:8C:12:FF:FF\r\nE4:8D:8C:13:00:00\r\nE4:8D:8C:12:FF:FE"},
+        {"all random", {0x06}, false, "06:06:06:06:06:06\r\n06:06:06:06:06:07\r\n06:06:06:06:06:08"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        MacListFields f = list_defaults();
+        f.fixed_prefix = c.fixed_prefix;
+        f.count = "3";
+        ScriptedRandom random(c.draws);
+        EXPECT_EQ(generate_mac_list(f, random).script, c.want);
+    }
+    // The largest list under one prefix, from the program's own source.
+    MacListFields f = list_defaults();
+    f.count = "10000";
+    SeededRandom seeded(1);
+    const std::string script = generate_mac_list(f, seeded).script;
+    const std::vector<std::string_view> lines = split_lines(script);
+    ASSERT_EQ(lines.size(), 10000u);
+    EXPECT_EQ(std::set<std::string_view>(lines.begin(), lines.end()).size(), 10000u);
+    for (const std::string_view line : lines) ASSERT_TRUE(line.starts_with("E4:8D:8C:")) << line;
+}
+
+// An odd first byte makes a group address, which no interface takes: the change command refuses it,
+// so a list of them is refused before it is written.
+TEST(MacList, APrefixWithTheGroupBitIsRefused) {
+    struct Case {
+        std::string_view first;
+        bool refused;
+    };
+    const Case cases[] = {{"01", true},  {"E5", true},  {"ff", true},  {"33", true},
+                          {"E4", false}, {"02", false}, {"00", false}, {"fe", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.first);
+        MacListFields f = list_defaults();
+        f.prefix_a = std::string(c.first);
+        f.count = "2";
+        SeededRandom random(1);
+        const Result r = generate_mac_list(f, random);
+        ASSERT_EQ(r.refusal.has_value(), c.refused);
+        if (!c.refused) {
+            for (const std::string_view line : split_lines(r.script)) EXPECT_FALSE(is_multicast(*parse_mac(line)));
+            continue;
+        }
+        EXPECT_EQ(r.script, "");
+        EXPECT_EQ(r.refusal->focus, "编辑框_81macA");
+        EXPECT_NE(r.refusal->text.find("固定的MAC头部"), std::string::npos);
+        EXPECT_NE(r.refusal->text.find("组播"), std::string::npos);
+    }
+    // Without the fixed prefix the boxes are not read.
+    const Outcome o = test::press_outcome("按钮_81生成1", {{"单选框_81固定mac1", "1"}, {"编辑框_81macA", "01"}});
+    EXPECT_FALSE(o.message);
+    EXPECT_TRUE(o.script);
 }
 
 TEST(MacChange, NormalisedAddressOnTheTypedInterface) {

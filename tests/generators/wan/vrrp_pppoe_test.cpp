@@ -135,22 +135,47 @@ TEST(VrrpPppoe, HostileValuesStayInsideTheirArguments) {
     VrrpPppoeFields f = defaults({{"my adsl", "pass word"}, {"a\"b", "pa$word"}, {"x?y", ""}});
     f.wan = "wan 1";
     f.lan = "lan$";
-    f.prefix = "10.0 0";
     const std::string script = generate_vrrp_pppoe(f).script;
     for (const std::string_view want : {
              R"( disabled=no interface="wan 1" interval=1 )",
-             R"(add address="10.0 0.254/24" disabled=no interface="wan 1")",
-             R"(add address="10.0 0.2/32" disabled=no interface=vrrp2)",
+             R"(add address=11.11.11.254/24 disabled=no interface="wan 1")",
+             R"(add address=11.11.11.2/32 disabled=no interface=vrrp2)",
              R"( user="my adsl" password="pass word" disabled=no)",
              R"( user="a\"b" password="pa\$word" disabled=no)",
              R"( user="x\?y" password="" disabled=no)",
              R"( in-interface="lan\$" new-routing-mark=to_pppoe-out3 )",
          })
         EXPECT_NE(script.find(want), std::string::npos) << want << "\n" << script;
+}
 
-    // An empty prefix is written as it stands: the addresses begin with the full stop.
-    f.prefix = "";
-    EXPECT_NE(generate_vrrp_pppoe(f).script.find("add address=.1/32 disabled=no interface=vrrp1"), std::string::npos);
+// The prefix is the first three octets of the port's network: a whole address, a part out of range or
+// anything else would give addresses the router refuses, after the VRRP interfaces were already made.
+TEST(VrrpPppoe, ThePrefixMustBeThreeOctets) {
+    struct Case {
+        std::string_view prefix;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"10.1.2", true}, {"0.0.0", true},   {"255.255.255", true}, {"10.1.2.3", false}, {"10.1", false},
+        {"", false},      {"10.0 0", false}, {"256.1.1", false},    {"10.1.2.", false},  {" 10.1.2", false},
+        {"a.b.c", false}, {"10..2", false},  {"10.1.2/24", false},  {"10.1.-2", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.prefix);
+        VrrpPppoeFields f = defaults(lines(1));
+        f.prefix = std::string(c.prefix);
+        const Result r = generate_vrrp_pppoe(f);
+        if (c.taken) {
+            ASSERT_FALSE(r.refusal);
+            EXPECT_NE(r.script.find("add address=" + std::string(c.prefix) + ".254/24 disabled=no interface=ether1"),
+                      std::string::npos);
+            continue;
+        }
+        EXPECT_EQ(r.script, "");
+        ASSERT_TRUE(r.refusal);
+        EXPECT_EQ(r.refusal->text, "内网网段请填写IP地址的前三段,每段0到255,如:11.11.11!");
+        EXPECT_EQ(r.refusal->focus, "编辑框_1a内网网段");
+    }
 }
 
 }  // namespace
