@@ -61,7 +61,7 @@ std::string weekday_list(const std::array<bool, 7>& days) {
     return out;
 }
 
-Result host_queue_loop(const HostQueueFields& f, const TimeWindowBoxes& boxes) {
+Result host_queue_loop(const HostQueueFields& f, const TimeWindowBoxes& boxes, std::string_view parent) {
     std::string time;
     if (f.time) {
         const std::string days = weekday_list(f.time->days);
@@ -73,8 +73,9 @@ Result host_queue_loop(const HostQueueFields& f, const TimeWindowBoxes& boxes) {
         time = " time=" + bare_value(*start + "-" + *end + "," + days);
     }
     std::string line = loop_head(f) + "add name=(" + quote_value(f.name_prefix) + ".$mavek) target=(" +
-                       quote_value(f.ip_prefix + ".") + " . $mavek) limit-at=" + rate_pair(f.limit_at) +
-                       " max-limit=" + rate_pair(f.max_limit);
+                       quote_value(f.ip_prefix + ".") + " . $mavek)";
+    if (!parent.empty()) line += " parent=" + bare_value(parent);
+    line += " limit-at=" + rate_pair(f.limit_at) + " max-limit=" + rate_pair(f.max_limit);
     if (f.burst) {
         const QueueBurst& b = *f.burst;
         line += " burst-limit=" + rate_pair(b.limit) + " burst-threshold=" + rate_pair(b.threshold) +

@@ -62,7 +62,9 @@ std::string weekday_list(const std::array<bool, 7>& days);
 // The creating loop on one line:
 // :for mavek from=1 to=200 do={/queue simple add name=("PC".$mavek) target=("192.168.1." . $mavek) ...}
 // or a refusal of the time window: no weekday, then a malformed start, then a malformed end.
-Result host_queue_loop(const HostQueueFields& f, const TimeWindowBoxes& boxes);
+// With a `parent`, every host's queue is its child (written right after the target), so the parent's
+// limit for the whole line and each host's own limit both act; empty: the queues stand alone.
+Result host_queue_loop(const HostQueueFields& f, const TimeWindowBoxes& boxes, std::string_view parent = {});
 
 // The loop that removes the queues the creating loop adds.
 std::string host_queue_removal(const HostQueueFields& f);
