@@ -43,12 +43,18 @@ std::string type_line(std::string_view type, const std::string& rate, std::strin
            " pcq-limit=50 pcq-classifier=" + std::string(classifier) + " pcq-total-limit=2000";
 }
 
-constexpr const char* kMarkAll =
-    "/ip firewall mangle add chain=prerouting action=mark-packet new-packet-mark=all-mark passthrough=yes";
+// The two types, then the marks of what the LAN sends out through the interface and receives through
+// it: in the forward chain, where each packet still shows its LAN host's address (see forward_mark_line).
+void add_types_and_marks(ScriptBuilder& b, const PcqFields& f) {
+    b.line(type_line("PCQ-up", f.per_host.up, "src-address"));
+    b.line(type_line("PCQ-down", f.per_host.down, "dst-address"));
+    b.line(forward_mark_line(Direction::upload, f.interface, "PCQup"));
+    b.line(forward_mark_line(Direction::download, f.interface, "PCQdown"));
+}
 
-std::string tree_line(std::string_view tree, const std::string& interface, std::string_view type) {
-    return "/queue tree add name=" + quote_text(tree) + " parent=" + bare_value(interface) +
-           " queue=" + std::string(type) + " packet-mark=all-mark";
+// Each tree queues the packets of its own mark in the global queue; the tree and its mark share a name.
+std::string tree_line(std::string_view tree, std::string_view type) {
+    return global_tree_line(quote_text(tree), type, tree);
 }
 
 std::string monitor_line(std::string_view monitor, const std::string& interface, std::string_view traffic,
@@ -125,22 +131,18 @@ const PageSpec& pcq_dynamic_page_spec() {
 
 Result generate_pcq_static(const PcqFields& f) {
     ScriptBuilder b;
-    b.line(type_line("PCQ-up", f.per_host.up, "src-address"));
-    b.line(type_line("PCQ-down", f.per_host.down, "dst-address"));
-    b.line(kMarkAll);
-    b.line(tree_line("PCQup", f.interface, "PCQ-up"));
-    b.line(tree_line("PCQdown", f.interface, "PCQ-down"));
+    add_types_and_marks(b, f);
+    b.line(tree_line("PCQup", "PCQ-up"));
+    b.line(tree_line("PCQdown", "PCQ-down"));
     return Result::ok(b.str());
 }
 
 Result generate_pcq_dynamic(const PcqDynamicFields& f) {
     const std::string& interface = f.pcq.interface;
     ScriptBuilder b;
-    b.line(type_line("PCQ-up", f.pcq.per_host.up, "src-address"));
-    b.line(type_line("PCQ-down", f.pcq.per_host.down, "dst-address"));
-    b.line(kMarkAll);
-    b.line(tree_line("PCQdown", interface, "PCQ-down"));
-    b.line(tree_line("PCQup", interface, "PCQ-up"));
+    add_types_and_marks(b, f.pcq);
+    b.line(tree_line("PCQdown", "PCQ-down"));
+    b.line(tree_line("PCQup", "PCQ-up"));
     b.line(monitor_line("PCQupon", interface, "transmitted", "above", f.on.up, "upon"));
     b.line(monitor_line("PCQupoff", interface, "transmitted", "below", f.off.up, "upoff"));
     b.line(monitor_line("PCQdownon", interface, "received", "above", f.on.down, "downon"));

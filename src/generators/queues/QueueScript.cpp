@@ -89,4 +89,15 @@ std::string host_queue_removal(const HostQueueFields& f) {
     return loop_head(f) + "remove (" + quote_value(f.name_prefix) + " . $mavek)}";
 }
 
+std::string forward_mark_line(Direction direction, std::string_view wan, std::string_view mark) {
+    const char* way = direction == Direction::upload ? " out-interface=" : " in-interface=";
+    return "/ip firewall mangle add chain=forward" + (way + bare_value(wan)) +
+           " action=mark-packet new-packet-mark=" + std::string(mark) + " passthrough=yes";
+}
+
+std::string global_tree_line(std::string_view name, std::string_view queue, std::string_view mark) {
+    return "/queue tree add name=" + std::string(name) + " parent=global queue=" + std::string(queue) +
+           " packet-mark=" + std::string(mark);
+}
+
 }  // namespace vorlix

@@ -1,6 +1,7 @@
 #pragma once
 // Pieces of script that the rate-limiting pages share: the router-side loop that gives every host of a
-// LAN range its own simple queue, with its optional burst settings and time window.
+// LAN range its own simple queue, with its optional burst settings and time window, and the marks and
+// global queue trees that apply PCQ types to what the LAN sends and receives through the Internet.
 #include <array>
 #include <optional>
 #include <string>
@@ -68,5 +69,23 @@ Result host_queue_loop(const HostQueueFields& f, const TimeWindowBoxes& boxes, s
 
 // The loop that removes the queues the creating loop adds.
 std::string host_queue_removal(const HostQueueFields& f);
+
+// Which way traffic crosses the Internet-facing interface: upload leaves through it, download comes in.
+enum class Direction { upload, download };
+
+// Marks the packets the router forwards out through (upload) or in from (download) the Internet-facing
+// interface `wan`, as typed. In the forward chain an upload packet still carries the LAN host's own
+// source address (masquerade comes later, in srcnat) and a download packet already carries it as its
+// destination (the reply was un-masqueraded before routing), so a PCQ type classified by src-address
+// (upload) or dst-address (download) gives each host a sub-queue of its own.
+// Example: forward_mark_line(Direction::upload, "ether1", "up") == "/ip firewall mangle add chain=forward
+// out-interface=ether1 action=mark-packet new-packet-mark=up passthrough=yes"
+std::string forward_mark_line(Direction direction, std::string_view wan, std::string_view mark);
+
+// A queue tree in the router's global queue for the packets marked `mark`; `name` and `queue` as the
+// script writes them.
+// Example: global_tree_line("up", "pcq-up", "up") ==
+// "/queue tree add name=up parent=global queue=pcq-up packet-mark=up"
+std::string global_tree_line(std::string_view name, std::string_view queue, std::string_view mark);
 
 }  // namespace vorlix
