@@ -3,7 +3,7 @@
 // by two PCQ queue types (upload by source address, download by destination address) in two queue
 // trees of the global queue, fed by marks on what the router forwards out through the interface and in
 // from it. The dynamic set-up adds traffic monitors and router scripts that switch each tree on when
-// the interface's traffic rises above one threshold and off when it falls below another.
+// the interface's traffic rises above one threshold and off when it falls below a lower one.
 #include <string>
 
 #include "forms/outcome.hpp"
@@ -25,7 +25,8 @@ struct PcqDynamicFields {
 // Six lines: the two types, the upload and download marks, the trees PCQup and PCQdown.
 Result generate_pcq_static(const PcqFields& f);
 // Fourteen lines: the types, the marks, the trees, four traffic monitors on the interface and the
-// four router scripts they run (upon, upoff, downon, downoff).
+// four router scripts they run (upon, upoff, downon, downoff); or the refusal of an "off" threshold
+// that is not below its "on" threshold.
 Result generate_pcq_dynamic(const PcqDynamicFields& f);
 
 const PageSpec& pcq_dynamic_page_spec();

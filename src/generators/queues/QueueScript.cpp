@@ -100,4 +100,29 @@ std::string global_tree_line(std::string_view name, std::string_view queue, std:
            " packet-mark=" + std::string(mark);
 }
 
+std::optional<unsigned long long> rate_bits(std::string_view text) {
+    constexpr unsigned long long kMax = 100'000'000'000ULL;
+    unsigned long long unit = 1;
+    if (!text.empty()) {
+        switch (text.back()) {
+            case 'k':
+            case 'K':
+                unit = 1'000;
+                break;
+            case 'M':
+                unit = 1'000'000;
+                break;
+            case 'G':
+                unit = 1'000'000'000;
+                break;
+        }
+        if (unit != 1) text.remove_suffix(1);
+    }
+    if (!all_digits(text) || text.size() > 12) return std::nullopt;
+    unsigned long long value = 0;
+    for (const char c : text) value = value * 10 + static_cast<unsigned>(c - '0');
+    if (value > kMax / unit) return std::nullopt;
+    return value * unit;
+}
+
 }  // namespace vorlix

@@ -88,4 +88,9 @@ std::string forward_mark_line(Direction direction, std::string_view wan, std::st
 // "/queue tree add name=up parent=global queue=pcq-up packet-mark=up"
 std::string global_tree_line(std::string_view name, std::string_view queue, std::string_view mark);
 
+// A rate as RouterOS reads one, in bits per second: digits, then k, M or G (thousands, millions,
+// billions) or nothing. Nothing for any other text, and for rates beyond 100G.
+// Example: rate_bits("1500k") == 1500000, rate_bits("2M") == 2000000, rate_bits("2 M") == std::nullopt
+std::optional<unsigned long long> rate_bits(std::string_view text);
+
 }  // namespace vorlix
