@@ -16,7 +16,7 @@ TEST(QueueCli, PanelsAndRadiosAreSetLikeClicks) {
     EXPECT_EQ(both.code, 0) << both.err;
     EXPECT_TRUE(both.out.ends_with(
         "\r\n:for mavek from=3 to=9 do={/queue simple add name=(\"PC\".$mavek) target=(\"192.168.1.\" . $mavek) "
-        "limit-at=0/0 max-limit=0/0 burst-limit=0/0 burst-threshold=0/0 burst-time=3s/3s priority=8 "
+        "parent=PCQ limit-at=0/0 max-limit=0/0 burst-limit=0/0 burst-threshold=0/0 burst-time=3s/3s priority=8 "
         "time=00h00m00s-1d00h00m00s,mon,tue,wed,thu,fri,sat disabled=no}"))
         << both.out;
 

@@ -42,8 +42,6 @@ constexpr Pending kPending[] = {
     {"按钮_21生成", "/ppp profile", "use-vj-compression"},
     {"按钮_51生成1", "/ppp profile", "use-vj-compression"},
     {"按钮_52生成1", "/ppp profile", "use-vj-compression"},
-    // A simple queue has dst=, not dst-address=.
-    {"按钮_33生成", "/queue simple", "dst-address"},
     // `/system schedule` is a prefix of the scheduler menu: write the whole name.
     {"按钮_71生成", "/system schedule", ""},
     {"按钮_72生成", "/system schedule", ""},

@@ -285,8 +285,10 @@ Result generate_pcq_advanced(const PcqAdvancedFields& f) {
     const long long first = leading_integer(f.hosts.first), last = leading_integer(f.hosts.last);
     HostQueueFields hosts = f.hosts;
     if (first > last) std::swap(hosts.first, hosts.last);
-    Result loop = host_queue_loop(hosts, {kAdvanced.time_start, kAdvanced.time_end});
+    Result loop = host_queue_loop(hosts, {kAdvanced.time_start, kAdvanced.time_end}, f.parent);
     if (loop.refusal) return loop;
+    // Every host's queue names the line's queue as its parent, so that name cannot be left out.
+    if (f.parent.empty()) return Result::refuse("请填写主通道名称!", name::parent, kIconWarning);
 
     const std::string packets = std::to_string(total_queue_packets(first, last));
     const std::string up_type = bare_value(f.up_type), down_type = bare_value(f.down_type);
@@ -295,8 +297,11 @@ Result generate_pcq_advanced(const PcqAdvancedFields& f) {
            " pcq-limit=50 pcq-classifier=src-address pcq-total-limit=" + packets);
     b.line("/queue type add name=" + down_type + " kind=pcq pcq-rate=" + bare_value(f.total.down) +
            " pcq-limit=50 pcq-classifier=dst-address pcq-total-limit=" + packets);
+    // The line's queue takes all traffic (no target, any destination); simple queues take a packet in
+    // the first queue that matches, so the hosts' queues below hang under it as its children: a packet
+    // goes on from it to its host's queue, and both limits act.
     b.line("/queue simple add name=" + bare_value(f.parent) +
-           " dst-address=0.0.0.0/0 parent=none priority=8 queue=" + rate_pair({f.up_type, f.down_type}) +
+           " dst=0.0.0.0/0 parent=none priority=8 queue=" + rate_pair({f.up_type, f.down_type}) +
            " limit-at=" + rate_pair(f.total) + " max-limit=" + rate_pair(f.total) + " total-queue=" + down_type);
     b.line(loop.script);
     if (f.exempt)

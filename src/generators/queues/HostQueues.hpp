@@ -1,8 +1,8 @@
 #pragma once
 // Pages "Queues简单限速" and "PCQ高级动态限速": a simple queue for every host of a LAN range, created by
 // one router-side loop, with optional burst settings and a time window on chosen weekdays. The PCQ
-// page puts two PCQ queue types and a queue for the whole line in front of the loop and can lift the
-// limits of chosen hosts again.
+// page puts two PCQ queue types and a queue for the whole line in front of the loop, hangs the hosts'
+// queues under it, and can lift the limits of chosen hosts again.
 #include <optional>
 #include <string>
 
@@ -26,8 +26,10 @@ struct PcqAdvancedFields {
     std::optional<std::string> exempt;  // with exemption on: host numbers separated by "|"
 };
 
-// Two PCQ types, the line's queue, the per-host loop from the smaller host number to the larger, and
-// for each exempt host a line that lifts its limits; or the refusal of the time window.
+// Two PCQ types, the line's queue, the per-host loop from the smaller host number to the larger with
+// every host's queue a child of the line's queue, and for each exempt host a line that lifts its own
+// limits (the line's limit still holds); or the refusal of an empty name of the line's queue or of the
+// time window.
 Result generate_pcq_advanced(const PcqAdvancedFields& f);
 
 // The inputs a press reads from each page's form.

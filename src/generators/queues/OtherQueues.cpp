@@ -88,9 +88,8 @@ Result type_line(const PcqTypeInput& t, const TypeBoxes& boxes, std::string_view
                       t.limit + " pcq-classifier=" + std::string(classifier) + " pcq-total-limit=" + t.total_limit);
 }
 
-// Upload is what the LAN sends out of the interface, download what comes in through it. Both are
-// marked while they are forwarded and queued in the router's global queue, where the upload still
-// carries the LAN host's own source address for the PCQ to tell hosts apart.
+// Upload is what the LAN sends out of the interface, download what comes in through it, each marked
+// while it is forwarded and queued in the router's global queue (see forward_mark_line).
 Result generate_type_queues(const OtherQueueFields& f) {
     if (f.interface.empty()) return Result::refuse("请填写限速的网卡名称!", name::interface, kIconWarning);
     Result up = type_line(f.up, kUpBoxes, "src-address");
@@ -98,17 +97,13 @@ Result generate_type_queues(const OtherQueueFields& f) {
     Result down = type_line(f.down, kDownBoxes, "dst-address");
     if (down.refusal) return down;
     if (f.up.name == f.down.name) return Result::refuse("上传和下载的Type名称不能相同!", name::down_name, kIconWarning);
-    const std::string interface = bare_value(f.interface);
     ScriptBuilder b;
     b.line(up.script);
     b.line(down.script);
-    b.line("/ip firewall mangle add chain=forward out-interface=" + interface +
-           " action=mark-packet new-packet-mark=Mavek_up passthrough=yes");
-    b.line("/ip firewall mangle add chain=forward in-interface=" + interface +
-           " action=mark-packet new-packet-mark=Mavek_down passthrough=yes");
-    b.line("/queue tree add name=Mavek_up parent=global queue=" + bare_value(f.up.name) + " packet-mark=Mavek_up");
-    b.line("/queue tree add name=Mavek_down parent=global queue=" + bare_value(f.down.name) +
-           " packet-mark=Mavek_down");
+    b.line(forward_mark_line(Direction::upload, f.interface, "Mavek_up"));
+    b.line(forward_mark_line(Direction::download, f.interface, "Mavek_down"));
+    b.line(global_tree_line("Mavek_up", bare_value(f.up.name), "Mavek_up"));
+    b.line(global_tree_line("Mavek_down", bare_value(f.down.name), "Mavek_down"));
     return Result::ok(b.str());
 }
 

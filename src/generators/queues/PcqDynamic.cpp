@@ -1,5 +1,6 @@
 #include "generators/queues/PcqDynamic.hpp"
 
+#include <optional>
 #include <vector>
 
 #include "script/quote.hpp"
@@ -21,7 +22,22 @@ constexpr std::string_view whole = "分组框_32整体", up2 = "组合框_32up2"
 
 namespace {
 
-constexpr const char* kAbove = "当网卡接收的流量高于:";
+// The threshold fields, by what the monitors watch: upload leaves through the interface, download comes
+// in. A field is named by its label and its hint together, "当网卡发送的流量高于…时开启上传限速".
+struct ThresholdField {
+    std::string_view box, label, hint;
+};
+constexpr ThresholdField kUpOn{name::up_on, "当网卡发送的流量高于:", "时开启上传限速"};
+constexpr ThresholdField kUpOff{name::up_off, "当网卡发送的流量低于:", "时关闭上传限速"};
+constexpr ThresholdField kDownOn{name::down_on, "当网卡接收的流量高于:", "时开启下载限速"};
+constexpr ThresholdField kDownOff{name::down_off, "当网卡接收的流量低于:", "时关闭下载限速"};
+
+std::string field_words(const ThresholdField& f) {
+    std::string_view label = f.label;
+    label.remove_suffix(1);  // the colon
+    return "「" + std::string(label) + "…" + std::string(f.hint) + "」";
+}
+
 constexpr const char* kInterfaceHint = "(如无特殊原因请填写您的ROS外网网卡名称)";
 
 std::vector<std::string> rate_items() {
@@ -43,12 +59,29 @@ std::string type_line(std::string_view type, const std::string& rate, std::strin
            " pcq-limit=50 pcq-classifier=" + std::string(classifier) + " pcq-total-limit=2000";
 }
 
-constexpr const char* kMarkAll =
-    "/ip firewall mangle add chain=prerouting action=mark-packet new-packet-mark=all-mark passthrough=yes";
+// The two types, then the marks of what the LAN sends out through the interface and receives through
+// it: in the forward chain, where each packet still shows its LAN host's address (see forward_mark_line).
+void add_types_and_marks(ScriptBuilder& b, const PcqFields& f) {
+    b.line(type_line("PCQ-up", f.per_host.up, "src-address"));
+    b.line(type_line("PCQ-down", f.per_host.down, "dst-address"));
+    b.line(forward_mark_line(Direction::upload, f.interface, "PCQup"));
+    b.line(forward_mark_line(Direction::download, f.interface, "PCQdown"));
+}
 
-std::string tree_line(std::string_view tree, const std::string& interface, std::string_view type) {
-    return "/queue tree add name=" + quote_text(tree) + " parent=" + bare_value(interface) +
-           " queue=" + std::string(type) + " packet-mark=all-mark";
+// Each tree queues the packets of its own mark in the global queue; the tree and its mark share a name.
+std::string tree_line(std::string_view tree, std::string_view type) {
+    return global_tree_line(quote_text(tree), type, tree);
+}
+
+// Nothing, or the refusal of an "off" threshold that is not below its "on" threshold: between the two the
+// monitors would switch the limiting on and off again all the time. Thresholds that are not rates are
+// left to the router.
+std::optional<Result> threshold_problem(const std::string& on, const std::string& off, const ThresholdField& on_field,
+                                        const ThresholdField& off_field) {
+    const std::optional<unsigned long long> on_bits = rate_bits(on), off_bits = rate_bits(off);
+    if (!on_bits || !off_bits || *off_bits < *on_bits) return std::nullopt;
+    return Result::refuse(field_words(off_field) + "须小于" + field_words(on_field) + ",否则限速会反复开启又关闭!",
+                          off_field.box, kIconWarning);
 }
 
 std::string monitor_line(std::string_view monitor, const std::string& interface, std::string_view traffic,
@@ -85,25 +118,26 @@ const PageSpec& pcq_dynamic_page_spec() {
             panel(name::up_side).in(name::dynamic),
             label(name::up_column, "Upload - 上传").in(name::up_side),
             editable_combo(name::up1, "每台机上传速度:", rate_items(), "1M").typed(ValueType::rate).in(name::up_side),
-            editable_combo(name::up_on, kAbove, threshold_items(), "2M")
+            // Limiting goes on above one threshold and off below a lower one.
+            editable_combo(name::up_on, std::string(kUpOn.label), threshold_items(), "4M")
                 .typed(ValueType::rate)
                 .in(name::up_side)
-                .hinted("时开启上传限速"),
-            editable_combo(name::up_off, kAbove, threshold_items(), "4M")
+                .hinted(std::string(kUpOn.hint)),
+            editable_combo(name::up_off, std::string(kUpOff.label), threshold_items(), "2M")
                 .typed(ValueType::rate)
                 .in(name::up_side)
-                .hinted("时开启上传限速"),
+                .hinted(std::string(kUpOff.hint)),
             panel(name::down_side).in(name::dynamic).beside(),
             label(name::down_column, "Download - 下载").in(name::down_side),
             editable_combo(name::down1, "下载速度:", rate_items(), "1M").typed(ValueType::rate).in(name::down_side),
-            editable_combo(name::down_on, kAbove, threshold_items(), "4M")
+            editable_combo(name::down_on, std::string(kDownOn.label), threshold_items(), "8M")
                 .typed(ValueType::rate)
                 .in(name::down_side)
-                .hinted("时开启下载限速"),
-            editable_combo(name::down_off, kAbove, threshold_items(), "8M")
+                .hinted(std::string(kDownOn.hint)),
+            editable_combo(name::down_off, std::string(kDownOff.label), threshold_items(), "4M")
                 .typed(ValueType::rate)
                 .in(name::down_side)
-                .hinted("时开启下载限速"),
+                .hinted(std::string(kDownOff.hint)),
             // Under the columns: beside a field it would wrap and push its column out of line.
             label(name::rate_hint, "(请根据客户机数量及带宽大小自行修改)").in(name::dynamic),
             button(name::generate1, "5.X/6.X系列脚本生成").in(name::dynamic),
@@ -125,22 +159,20 @@ const PageSpec& pcq_dynamic_page_spec() {
 
 Result generate_pcq_static(const PcqFields& f) {
     ScriptBuilder b;
-    b.line(type_line("PCQ-up", f.per_host.up, "src-address"));
-    b.line(type_line("PCQ-down", f.per_host.down, "dst-address"));
-    b.line(kMarkAll);
-    b.line(tree_line("PCQup", f.interface, "PCQ-up"));
-    b.line(tree_line("PCQdown", f.interface, "PCQ-down"));
+    add_types_and_marks(b, f);
+    b.line(tree_line("PCQup", "PCQ-up"));
+    b.line(tree_line("PCQdown", "PCQ-down"));
     return Result::ok(b.str());
 }
 
 Result generate_pcq_dynamic(const PcqDynamicFields& f) {
+    if (auto problem = threshold_problem(f.on.up, f.off.up, kUpOn, kUpOff)) return *problem;
+    if (auto problem = threshold_problem(f.on.down, f.off.down, kDownOn, kDownOff)) return *problem;
     const std::string& interface = f.pcq.interface;
     ScriptBuilder b;
-    b.line(type_line("PCQ-up", f.pcq.per_host.up, "src-address"));
-    b.line(type_line("PCQ-down", f.pcq.per_host.down, "dst-address"));
-    b.line(kMarkAll);
-    b.line(tree_line("PCQdown", interface, "PCQ-down"));
-    b.line(tree_line("PCQup", interface, "PCQ-up"));
+    add_types_and_marks(b, f.pcq);
+    b.line(tree_line("PCQdown", "PCQ-down"));
+    b.line(tree_line("PCQup", "PCQ-up"));
     b.line(monitor_line("PCQupon", interface, "transmitted", "above", f.on.up, "upon"));
     b.line(monitor_line("PCQupoff", interface, "transmitted", "below", f.off.up, "upoff"));
     b.line(monitor_line("PCQdownon", interface, "received", "above", f.on.down, "downon"));

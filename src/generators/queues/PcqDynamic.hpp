@@ -1,8 +1,9 @@
 #pragma once
-// Page "PCQ智能动态限速": an interface's bandwidth shared fairly among all hosts by two PCQ queue types
-// (upload by source address, download by destination address) under two queue trees. The dynamic
-// set-up adds traffic monitors and router scripts that switch each tree on when the interface's
-// traffic rises above one threshold and off when it falls below another.
+// Page "PCQ智能动态限速": the bandwidth of the Internet-facing interface shared fairly among all LAN hosts
+// by two PCQ queue types (upload by source address, download by destination address) in two queue
+// trees of the global queue, fed by marks on what the router forwards out through the interface and in
+// from it. The dynamic set-up adds traffic monitors and router scripts that switch each tree on when
+// the interface's traffic rises above one threshold and off when it falls below a lower one.
 #include <string>
 
 #include "forms/outcome.hpp"
@@ -13,7 +14,7 @@ namespace vorlix {
 
 struct PcqFields {
     RatePair per_host;      // each host's upload and download rate
-    std::string interface;  // the parent of both queue trees
+    std::string interface;  // the Internet-facing interface
 };
 
 struct PcqDynamicFields {
@@ -21,10 +22,11 @@ struct PcqDynamicFields {
     RatePair on, off;  // the upload and download thresholds that switch the trees on, and off
 };
 
-// Five lines: the two types, a mark on every packet, the trees PCQup and PCQdown.
+// Six lines: the two types, the upload and download marks, the trees PCQup and PCQdown.
 Result generate_pcq_static(const PcqFields& f);
-// Thirteen lines: the types, the mark, the trees, four traffic monitors on the interface and the
-// four router scripts they run (upon, upoff, downon, downoff).
+// Fourteen lines: the types, the marks, the trees, four traffic monitors on the interface and the
+// four router scripts they run (upon, upoff, downon, downoff); or the refusal of an "off" threshold
+// that is not below its "on" threshold.
 Result generate_pcq_dynamic(const PcqDynamicFields& f);
 
 const PageSpec& pcq_dynamic_page_spec();

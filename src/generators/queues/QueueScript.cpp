@@ -61,7 +61,7 @@ std::string weekday_list(const std::array<bool, 7>& days) {
     return out;
 }
 
-Result host_queue_loop(const HostQueueFields& f, const TimeWindowBoxes& boxes) {
+Result host_queue_loop(const HostQueueFields& f, const TimeWindowBoxes& boxes, std::string_view parent) {
     std::string time;
     if (f.time) {
         const std::string days = weekday_list(f.time->days);
@@ -73,8 +73,9 @@ Result host_queue_loop(const HostQueueFields& f, const TimeWindowBoxes& boxes) {
         time = " time=" + bare_value(*start + "-" + *end + "," + days);
     }
     std::string line = loop_head(f) + "add name=(" + quote_value(f.name_prefix) + ".$mavek) target=(" +
-                       quote_value(f.ip_prefix + ".") + " . $mavek) limit-at=" + rate_pair(f.limit_at) +
-                       " max-limit=" + rate_pair(f.max_limit);
+                       quote_value(f.ip_prefix + ".") + " . $mavek)";
+    if (!parent.empty()) line += " parent=" + bare_value(parent);
+    line += " limit-at=" + rate_pair(f.limit_at) + " max-limit=" + rate_pair(f.max_limit);
     if (f.burst) {
         const QueueBurst& b = *f.burst;
         line += " burst-limit=" + rate_pair(b.limit) + " burst-threshold=" + rate_pair(b.threshold) +
@@ -86,6 +87,42 @@ Result host_queue_loop(const HostQueueFields& f, const TimeWindowBoxes& boxes) {
 
 std::string host_queue_removal(const HostQueueFields& f) {
     return loop_head(f) + "remove (" + quote_value(f.name_prefix) + " . $mavek)}";
+}
+
+std::string forward_mark_line(Direction direction, std::string_view wan, std::string_view mark) {
+    const char* way = direction == Direction::upload ? " out-interface=" : " in-interface=";
+    return "/ip firewall mangle add chain=forward" + (way + bare_value(wan)) +
+           " action=mark-packet new-packet-mark=" + std::string(mark) + " passthrough=yes";
+}
+
+std::string global_tree_line(std::string_view name, std::string_view queue, std::string_view mark) {
+    return "/queue tree add name=" + std::string(name) + " parent=global queue=" + std::string(queue) +
+           " packet-mark=" + std::string(mark);
+}
+
+std::optional<unsigned long long> rate_bits(std::string_view text) {
+    constexpr unsigned long long kMax = 100'000'000'000ULL;
+    unsigned long long unit = 1;
+    if (!text.empty()) {
+        switch (text.back()) {
+            case 'k':
+            case 'K':
+                unit = 1'000;
+                break;
+            case 'M':
+                unit = 1'000'000;
+                break;
+            case 'G':
+                unit = 1'000'000'000;
+                break;
+        }
+        if (unit != 1) text.remove_suffix(1);
+    }
+    if (!all_digits(text) || text.size() > 12) return std::nullopt;
+    unsigned long long value = 0;
+    for (const char c : text) value = value * 10 + static_cast<unsigned>(c - '0');
+    if (value > kMax / unit) return std::nullopt;
+    return value * unit;
 }
 
 }  // namespace vorlix

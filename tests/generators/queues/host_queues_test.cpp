@@ -161,22 +161,58 @@ TEST(SimpleQueues, TypedValuesCannotBreakTheLoop) {
               std::string::npos);
 }
 
+// The n-th line (from 0) of a script.
+std::string line_of(const std::string& script, int n) {
+    std::size_t begin = 0;
+    for (int i = 0; i < n; ++i) begin = script.find("\r\n", begin) + 2;
+    return script.substr(begin, script.find("\r\n", begin) - begin);
+}
+
+// The PCQ page's loop: every host's queue is a child of the line's queue.
+constexpr const char* kChildLoop =
+    ":for mavek from=1 to=200 do={/queue simple add name=(\"PC\".$mavek) target=(\"192.168.1.\" . $mavek) "
+    "parent=PCQ limit-at=0/0 max-limit=0/0";
+
 TEST(PcqAdvanced, DefaultsGiveTheTypesTheLineQueueAndTheLoop) {
     EXPECT_EQ(press("按钮_33生成"),
               "/queue type add name=up kind=pcq pcq-rate=2M pcq-limit=50 pcq-classifier=src-address "
               "pcq-total-limit=10000\r\n"
               "/queue type add name=down kind=pcq pcq-rate=4M pcq-limit=50 pcq-classifier=dst-address "
               "pcq-total-limit=10000\r\n"
-              "/queue simple add name=PCQ dst-address=0.0.0.0/0 parent=none priority=8 queue=up/down "
+              // Any destination: "dst", as 6.x names it.
+              "/queue simple add name=PCQ dst=0.0.0.0/0 parent=none priority=8 queue=up/down "
               "limit-at=2M/4M max-limit=2M/4M total-queue=down\r\n" +
-                  std::string(kLoop) + " disabled=no}");
+                  std::string(kChildLoop) + " disabled=no}");
 }
 
-// The n-th line (from 0) of a script.
-std::string line_of(const std::string& script, int n) {
-    std::size_t begin = 0;
-    for (int i = 0; i < n; ++i) begin = script.find("\r\n", begin) + 2;
-    return script.substr(begin, script.find("\r\n", begin) - begin);
+// Simple queues take a packet in the first queue that matches: the line's queue catches everything, so
+// the hosts' queues act only under it, which needs it written first and named by each of them.
+TEST(PcqAdvanced, HostsQueuesHangUnderTheLineQueue) {
+    struct Case {
+        std::string_view why, parent, line_head, child_parent;
+    };
+    const Case cases[] = {
+        {"the default name", "PCQ", "/queue simple add name=PCQ dst=", " parent=PCQ "},
+        {"a name that needs quotes", "x?y", "/queue simple add name=\"x\\?y\" dst=", " parent=\"x\\?y\" "},
+        // The router keeps names in GBK: both sides name the queue alike.
+        {"Chinese", "總線", "/queue simple add name=\"\\BF\\82\\BE\\80\" dst=", " parent=\"\\BF\\82\\BE\\80\" "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        const std::string script = press("按钮_33生成", {{"编辑框_33主通道名称", std::string(c.parent)}});
+        EXPECT_TRUE(line_of(script, 2).starts_with(c.line_head)) << script;
+        EXPECT_NE(line_of(script, 3).find(" . $mavek)" + std::string(c.child_parent) + "limit-at="), std::string::npos)
+            << script;
+    }
+    // The simple-queue page's queues stand alone.
+    EXPECT_EQ(press("按钮_31生成").find(" parent="), std::string::npos);
+    // Without the name the children would hang under nothing.
+    const Outcome o = press_outcome("按钮_33生成", {{"编辑框_33主通道名称", ""}});
+    EXPECT_FALSE(o.script);
+    ASSERT_TRUE(o.message);
+    EXPECT_EQ(o.message->text, "请填写主通道名称!");
+    EXPECT_EQ(o.message->focus, "编辑框_33主通道名称");
+    EXPECT_EQ(o.message->icon, kIconWarning);
 }
 
 TEST(PcqAdvanced, TotalLimitCountsTheHostsWhicheverEndIsLarger) {
@@ -260,9 +296,12 @@ TEST(PcqAdvanced, TypedNamesAndRatesReachEveryLineTheyBelongTo) {
               "pcq-total-limit=10000");
     // The line's total queue is the download type the user named.
     EXPECT_EQ(line_of(script, 2),
-              "/queue simple add name=\"x\\?y\" dst-address=0.0.0.0/0 parent=none priority=8 queue=\"my up/dl\" "
+              "/queue simple add name=\"x\\?y\" dst=0.0.0.0/0 parent=none priority=8 queue=\"my up/dl\" "
               "limit-at=\"100M/1 G\" max-limit=\"100M/1 G\" total-queue=dl");
-    EXPECT_EQ(line_of(script, 3), kLoop + std::string(kBurst) + kAllWeek + " disabled=no}");
+    EXPECT_EQ(line_of(script, 3),
+              ":for mavek from=1 to=200 do={/queue simple add name=(\"PC\".$mavek) target=(\"192.168.1.\" . $mavek) "
+              "parent=\"x\\?y\" limit-at=0/0 max-limit=0/0" +
+                  std::string(kBurst) + kAllWeek + " disabled=no}");
 }
 
 TEST(PcqAdvanced, CopyPutsTheSeparatorOnTheClipboardOnly) {
