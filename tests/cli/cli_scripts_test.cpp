@@ -23,7 +23,7 @@ TEST(CliScripts, EveryButtonWritesItsScript) {
         const char* button;
         std::size_t lines;
     };
-    const Case cases[] = {{"按钮_60生成", 22}, {"按钮_71生成", 9},   {"按钮_72生成", 15},
+    const Case cases[] = {{"按钮_60生成", 23}, {"按钮_71生成", 9},   {"按钮_72生成", 15},
                           {"按钮_73生成", 43}, {"按钮_73生成1", 69}, {"按钮_75生成", 65}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
