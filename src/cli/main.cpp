@@ -276,6 +276,10 @@ int cmd_generate(const GenerateOptions& o) {
         std::cerr << outcome.message->text << "\n";
         return kRefused;
     }
+    if (outcome.declined && !outcome.script) {
+        std::cerr << *outcome.declined << "\n";
+        return kRefused;
+    }
     // A button that inserts into its window's editor prints the editor's text afterwards.
     std::optional<std::string> edited;
     if (outcome.insertion) edited = insert_into_editor(page, form, *outcome.insertion);

@@ -69,6 +69,10 @@ struct Outcome {
     std::optional<std::string> web_page;  // a web address to open in the default browser
     // Text for the clipboard. Only the window has one; the command line leaves it out.
     std::optional<std::string> clipboard;
+    // Why a press that writes nothing had nothing to write, for an option the page greys out (a form
+    // file can still check it). The window stays quiet and leaves its editor as it is; the command line
+    // says why and fails, so a caller never takes an empty answer for a script.
+    std::optional<std::string> declined;
 
     static Outcome from(Result r) {
         Outcome o;

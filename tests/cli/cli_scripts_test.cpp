@@ -23,8 +23,8 @@ TEST(CliScripts, EveryButtonWritesItsScript) {
         const char* button;
         std::size_t lines;
     };
-    const Case cases[] = {{"按钮_60生成", 19}, {"按钮_71生成", 9},   {"按钮_72生成", 15},
-                          {"按钮_73生成", 43}, {"按钮_73生成1", 67}, {"按钮_75生成", 58}};
+    const Case cases[] = {{"按钮_60生成", 23}, {"按钮_71生成", 9},   {"按钮_72生成", 15},
+                          {"按钮_73生成", 43}, {"按钮_73生成1", 69}, {"按钮_75生成", 65}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         const CliRun utf8 = cli({"generate", c.button});
@@ -35,6 +35,15 @@ TEST(CliScripts, EveryButtonWritesItsScript) {
         EXPECT_EQ(breaks + 1, c.lines);
         EXPECT_EQ(cli({"generate", c.button, "--encoding", "gbk"}).out, utf8.out);
     }
+}
+
+// 每步 has no update script. Checked all the same (the page greys it out, a --set or a form file does
+// not), generating writes nothing: the command says so and fails rather than print nothing and pass.
+TEST(CliScripts, AProviderWithoutAScriptIsRefused) {
+    const CliRun meibu = cli({"generate", "按钮_60生成", "--set", "单选框_60每步=1"});
+    EXPECT_EQ(meibu.code, 1);
+    EXPECT_EQ(meibu.out, "");
+    EXPECT_NE(meibu.err.find("每步"), std::string::npos) << meibu.err;
 }
 
 }  // namespace

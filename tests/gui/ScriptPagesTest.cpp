@@ -95,7 +95,7 @@ TEST_F(DdnsPageTest, GenerateUsesTheSuffixAsShown) {
     QTest::mouseClick(find("按钮_60生成"), Qt::LeftButton);
     ASSERT_EQ(scripts.count(), 1);
     const std::string script = scripts.at(0).at(0).value<std::string>();
-    EXPECT_TRUE(script.starts_with("/system scheduler add name=Mavek_DDNS ")) << script.substr(0, 60);
+    EXPECT_TRUE(script.starts_with("/system scheduler remove [find name=Mavek_DDNS]\r\n")) << script.substr(0, 60);
     EXPECT_NE(script.find(":local domain \\\"username.example.org\\\""), std::string::npos);
     EXPECT_NE(script.find("http://ddns.oray.com"), std::string::npos);
 }
@@ -108,9 +108,9 @@ TEST(ScriptPagesView, EachGenerateButtonHandsItsScriptToTheWindow) {
     };
     const Case cases[] = {
         {online_count_page, "按钮_71生成", "/ip firewall address-list add address=192.168.1.0/24 "},
-        {scheduled_backup_page, "按钮_72生成", "/system schedule add interval=1d00:00:00 "},
+        {scheduled_backup_page, "按钮_72生成", "/system scheduler add interval=1d00:00:00 "},
         {mail_backup_page, "按钮_73生成", "/system script remove [find name=Mavek_MailBackup]\r\n"},
-        {pcc_rebalance_page, "按钮_73生成1", "/system script add name=Mavek_PCC "},
+        {pcc_rebalance_page, "按钮_73生成1", "/system scheduler remove [find name=Mavek_PCC]\r\n"},
         {expiry_reminder_page, "按钮_75生成", "/ip firewall mangle\r\n"},
     };
     for (const Case& c : cases) {

@@ -12,6 +12,8 @@
 :if ((($year - 1) % 4) = 3) do={:set leap 12}
 :local today (($year - 1) * 365 + ($year - 1) / 4 + [:pick $leapyear ($month + $leap)] + $day - 1)
 :log error ("\BD\F1\CC\EC\CA\C7 : " . $date)
+#提醒用的地址记在地址列表expiring里:只有这些地址的网页访问被转到提醒页面,每天重新记
+/ip firewall address-list remove [find list=expiring]
 :foreach s in=[/ppp secret find where disabled=no comment!=""] do={
 :local name [/ppp secret get $s name]
 :local c [/ppp secret get $s comment]
@@ -29,6 +31,7 @@
 #3天内到期:换成提醒用的地址并断开,重新拨号后访问网页时看到提醒
 :if ($left >= 0 && $left <= 3) do={
 /ppp secret set $s remote-address=$ip
+/ip firewall address-list add list=expiring address=$ip
 /ppp active remove [/ppp active find name=$name]
 :log error ("\D3\C3\BB\A7 : [ " . $name . " ] \BB\E1\B1\BB\CD\A3\D3\C3\D3\DA : " . [:pick $c 0 8])
 :set ip ($ip + 1)

@@ -1,4 +1,4 @@
-/system schedule add interval={执行周期} name="\CD\B3\BC\C6\D4\DA\CF\DF\C8\CB\CA\FD" on-event=":global s \
+/system scheduler add interval={执行周期} name="\CD\B3\BC\C6\D4\DA\CF\DF\C8\CB\CA\FD" on-event=":global s \
     0\r\
     \n:foreach i in=[/ip firewall address-list find list=Online] do={:set s (\$s\
     +1)}\r\

@@ -1,4 +1,4 @@
-/system schedule add interval={执行周期} name="ROS\D7\D4\B6\AF\B1\B8\B7\DD\BD\C5\B1\BE " on-event="###d\
+/system scheduler add interval={执行周期} name="ROS\D7\D4\B6\AF\B1\B8\B7\DD\BD\C5\B1\BE " on-event="###d\
     ate:year-month-day\r\
     \n:do {\r\
     \n:local date [/system clock get date]\r\

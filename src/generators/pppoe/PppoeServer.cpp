@@ -107,8 +107,8 @@ std::string ppp_profile_options(const PppProfileOptions& o) {
                       " use-vj-compression=" + bare_value(o.use_vj_compression) +
                       " use-encryption=" + bare_value(o.use_encryption) + " only-one=" + bare_value(o.only_one) +
                       " change-tcp-mss=" + bare_value(o.change_tcp_mss) + " ";
-    if (o.idle_timeout) out += "idle-timeout=" + bare_value(o.idle) + " ";
-    if (o.session_timeout) out += "session-timeout=" + bare_value(o.session) + " ";
+    if (o.idle_timeout) out += "idle-timeout=" + bare_time(o.idle) + " ";
+    if (o.session_timeout) out += "session-timeout=" + bare_time(o.session) + " ";
     if (o.rate_limit) out += "rate-limit=" + bare_value(o.upload + "/" + o.download) + " ";
     return out + "dns-server=" + bare_value(dns_servers(o.dns1, o.dns2));
 }

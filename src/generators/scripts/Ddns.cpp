@@ -2,6 +2,7 @@
 
 #include "generators/scripts/ScriptTemplate.hpp"
 #include "script/quote.hpp"
+#include "script/script_builder.hpp"
 #include "script/text.hpp"
 
 namespace vorlix {
@@ -33,10 +34,12 @@ constexpr std::string_view changeip_group = "分组框_60changeip", changeip_tex
 
 const std::array<DdnsProviderInfo, 4>& ddns_providers() {
     static constexpr std::array<DdnsProviderInfo, 4> kProviders{{
-        {DdnsProvider::f3322, "f3322", ".f3322.net", "https://www.pubyun.com/"},
-        {DdnsProvider::huashengke, "花生壳", ".oicp.net", "https://hsk.oray.com/"},
-        {DdnsProvider::meibu, "每步", ".meibu.com", "http://www.meibu.com/"},
-        {DdnsProvider::changeip, "changeip", ".changeip.net", "https://www.changeip.com/"},
+        {DdnsProvider::f3322, "f3322", ".f3322.net", "https://www.pubyun.com/",
+         "http://members.3322.net/dyndns/update"},
+        {DdnsProvider::huashengke, "花生壳", ".oicp.net", "https://hsk.oray.com/", ""},
+        {DdnsProvider::meibu, "每步", ".meibu.com", "http://www.meibu.com/", ""},
+        {DdnsProvider::changeip, "changeip", ".changeip.net", "https://www.changeip.com/",
+         "http://nic.changeip.com/nic/update"},
     }};
     return kProviders;
 }
@@ -50,7 +53,7 @@ std::optional<std::string> ddns_update_script(const DdnsFields& f) {
     switch (f.provider) {
         case DdnsProvider::f3322:
         case DdnsProvider::changeip:
-            file = "ddns_dns_update.rsc";
+            file = "ddns_dyndns_update.rsc";
             break;
         case DdnsProvider::huashengke:
             file = "ddns_http_update.rsc";
@@ -59,7 +62,7 @@ std::optional<std::string> ddns_update_script(const DdnsFields& f) {
             return std::nullopt;
     }
     // Account, password and host name sit in quoted strings of the script; the interface is a
-    // quoted string in the DNS-update script and a bare word in the HTTP one.
+    // quoted string in the dyndns2 script and a bare word in the 花生壳 one.
     const bool bare_interface = f.provider == DdnsProvider::huashengke;
     return fill_placeholders(script_template(file),
                              {
@@ -67,15 +70,21 @@ std::optional<std::string> ddns_update_script(const DdnsFields& f) {
                                  {"{密码}", escape_value(f.password)},
                                  {"{域名}", escape_value(f.prefix + f.suffix)},
                                  {"{网卡}", bare_interface ? bare_value(f.interface) : escape_value(f.interface)},
+                                 {"{更新地址}", escape_value(ddns_provider(f.provider).update)},
                              });
 }
 
 std::optional<std::string> generate_ddns(const DdnsFields& f) {
     const std::optional<std::string> script = ddns_update_script(f);
     if (!script) return std::nullopt;
-    return "/system scheduler add name=Mavek_DDNS interval=00:05:00 start-time=startup "
-           "policy=ftp,reboot,read,write,policy,test,password,sniff,sensitive on-event=" +
-           quote_script(*script);
+    const std::string name(kDdnsSchedulerName);
+    ScriptBuilder b;
+    b.line("/system scheduler remove [find name=" + name + "]");
+    b.block("/system scheduler add name=" + name +
+            " interval=00:05:00 start-time=startup "
+            "policy=ftp,reboot,read,write,policy,test,password,sniff,sensitive on-event=" +
+            quote_script(*script));
+    return b.str();
 }
 
 const PageSpec& ddns_page_spec() {
@@ -140,6 +149,7 @@ Outcome run_generate(const Form& form, Env&) {
     });
     Outcome o;
     o.script = script;  // none for a provider without a script: the editor keeps what it shows
+    if (!script) o.declined = "每步没有更新脚本,不能生成:请选择 f3322、花生壳 或 changeip";
     return o;
 }
 
@@ -195,7 +205,8 @@ std::vector<PageEntry> ddns_provider_pages() {
                      "在服务商网站注册帐号,用邮件激活后添加一个动态域名,例如 username.f3322.net。\n\n"
                      "页面上填写:用户账号、用户密码、域名前缀(username)和后缀(.f3322.net)、外网网卡。\n\n"
                      "生成的脚本由计划任务每5分钟运行一次:取外网网卡的IP地址,与域名当前解析到的地址不同时,"
-                     "用 /tool dns-update 提交新地址,用户账号作为 key-name,用户密码作为 key。",
+                     "用HTTP请求 http://members.3322.net/dyndns/update 提交域名和新地址,帐号和密码作为HTTP身份验证。"
+                     "服务商的回答不保存,路由器上不留文件。",
                      tab::f3322_link);
     static const PageSpec kHuashengke =
         provider_tab(DdnsProvider::huashengke, tab::huashengke_group, tab::huashengke_text,
@@ -213,8 +224,8 @@ std::vector<PageEntry> ddns_provider_pages() {
         provider_tab(DdnsProvider::changeip, tab::changeip_group, tab::changeip_text,
                      "需要一个changeip帐号和帐号下的一个域名,例如 username.changeip.net。\n\n"
                      "页面上填写:用户账号、用户密码、域名前缀和后缀、外网网卡。\n\n"
-                     "生成的脚本与f3322的相同:由计划任务每5分钟运行一次,地址变化时用 /tool dns-update 提交,"
-                     "用户账号作为 key-name,用户密码作为 key。\n\n"
+                     "生成的脚本与f3322的相同:由计划任务每5分钟运行一次,地址变化时用HTTP请求 "
+                     "http://nic.changeip.com/nic/update 提交,帐号和密码作为HTTP身份验证。\n\n"
                      "注意:有的浏览器把changeip的网站标为恶意网站。",
                      tab::changeip_link);
     return {{&kF3322, {}}, {&kHuashengke, {}}, {&kMeibu, {}}, {&kChangeip, {}}};

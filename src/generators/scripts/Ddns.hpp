@@ -18,6 +18,9 @@ struct DdnsProviderInfo {
     std::string_view caption;  // the radio button's caption
     std::string_view suffix;   // the domain suffix a click on the radio button puts after the prefix
     std::string_view signup;   // the provider's web site, where an account is made
+    // Where the update script sends its dyndns2-style request (hostname= and myip= appended, the
+    // account and password as HTTP authentication); empty where the provider's script is its own.
+    std::string_view update;
 };
 
 // The four providers in the order of the radio buttons and of the suffix list.
@@ -31,10 +34,14 @@ struct DdnsFields {
     std::string interface;       // whose address the provider is told
 };
 
+// The scheduler entry's name. Each generated script removes the entry of this name first, so that a
+// script pasted again replaces the one before.
+inline constexpr std::string_view kDdnsSchedulerName = "Mavek_DDNS";
+
 // "/system scheduler add ... on-event=<script>": every five minutes the router reads the address of
-// the interface and hands it to the provider: by a DNS update with the account as key name and the
-// password as key (f3322, changeip), or by an HTTP request to the provider's update server (花生壳).
-// Nothing for 每步, which has no update script.
+// the interface and hands it to the provider over HTTP: a dyndns2-style request to the provider's
+// update address when the host name resolves to another address (f3322, changeip), or the
+// provider's own request (花生壳). Nothing for 每步, which has no update script.
 std::optional<std::string> generate_ddns(const DdnsFields& f);
 
 // The update script alone, as the scheduler entry stores and runs it (the typed values escaped for

@@ -80,6 +80,9 @@ Result generate_mail_backup(const MailBackupFields& f) {
 
 Result generate_pcc_rebalance() {
     ScriptBuilder b;
+    // The script and its scheduler entry of an earlier paste give way to the ones below.
+    b.line("/system scheduler remove [find name=Mavek_PCC]");
+    b.line("/system script remove [find name=Mavek_PCC]");
     b.block(
         "/system script add name=Mavek_PCC policy=ftp,reboot,read,write,policy,test,password,sniff,sensitive "
         "source=" +

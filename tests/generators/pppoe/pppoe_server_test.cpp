@@ -39,9 +39,9 @@ TEST(PppoeServer, ProfileLineByOptionsAndDns) {
         {"an unchecked limit ignores its value",
          {{"编辑框_21空闲超时", "x y"}},
          "dns-server=218.85.152.99,218.85.157.99"},
-        {"a time-out with a blank is quoted",
+        {"a time-out is written without its blank, as the scheduler pages write a time",
          {{"选择框_21连接超时", "1"}, {"编辑框_21连接超时", "1d 00:00:00"}},
-         "session-timeout=\"1d 00:00:00\" dns-server=218.85.152.99,218.85.157.99"},
+         "session-timeout=1d00:00:00 dns-server=218.85.152.99,218.85.157.99"},
         {"second DNS only", {{"编辑框_21首选DNS", ""}}, "dns-server=218.85.157.99"},
         {"no DNS", {{"编辑框_21首选DNS", ""}, {"编辑框_21备用DNS", ""}}, "dns-server=\"\""},
     };

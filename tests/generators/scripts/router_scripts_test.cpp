@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 #include <regex>
+#include <set>
 
 #include "generators/wan/LoadBalance.hpp"
 #include "generators/wan/wan_test_util.hpp"
@@ -21,7 +22,7 @@ const std::string kOnlineCount = crlf({
     "/ip firewall address-list add address=192.168.1.0/24 disabled=no list=lan",
     "/ip firewall mangle add chain=prerouting src-address-list=lan action=add-src-to-address-list "
     R"(address-list="Online" address-list-timeout=1m  comment="\D4\DA\CF\DF\D3\C3\BB\A7" disabled=no)",
-    R"(/system schedule add interval=00:10:00 name="\CD\B3\BC\C6\D4\DA\CF\DF\C8\CB\CA\FD" on-event=":global s \)",
+    R"(/system scheduler add interval=00:10:00 name="\CD\B3\BC\C6\D4\DA\CF\DF\C8\CB\CA\FD" on-event=":global s \)",
     R"(    0\r\)",
     R"(    \n:foreach i in=[/ip firewall address-list find list=Online] do={:set s (\$s\)",
     R"(    +1)}\r\)",
@@ -58,7 +59,7 @@ TEST(OnlineCount, SubnetAndIntervalAreWrittenAsRouterOsReadsThem) {
 }
 
 const std::string kScheduledBackup = crlf({
-    R"(/system schedule add interval=1d00:00:00 name="ROS\D7\D4\B6\AF\B1\B8\B7\DD\BD\C5\B1\BE " on-event="###d\)",
+    R"(/system scheduler add interval=1d00:00:00 name="ROS\D7\D4\B6\AF\B1\B8\B7\DD\BD\C5\B1\BE " on-event="###d\)",
     R"(    ate:year-month-day\r\)",
     R"(    \n:do {\r\)",
     R"(    \n:local date [/system clock get date]\r\)",
@@ -85,7 +86,7 @@ TEST(ScheduledBackup, ATypedValueIsNeverTakenForAPlaceholder) {
     const std::vector<std::string> lines = lines_of(generate_scheduled_backup({"03:00:00", "{执行时间}"}).script);
     ASSERT_EQ(lines.size(), 15u);
     // (Inside quotes the text is written as the escapes of its GBK bytes.)
-    EXPECT_TRUE(lines[0].starts_with("/system schedule add interval=\"{\\D6\\B4\\D0\\D0\\CA\\B1\\BC\\E4}\" name="))
+    EXPECT_TRUE(lines[0].starts_with("/system scheduler add interval=\"{\\D6\\B4\\D0\\D0\\CA\\B1\\BC\\E4}\" name="))
         << lines[0];
     EXPECT_EQ(lines[14], "    jan/25/2015 start-time=03:00:00");
     // And the other way round.
@@ -213,40 +214,169 @@ TEST(MailBackup, TypedValuesSurviveBothReadings) {
 TEST(FixedScripts, LineCountsAndEnds) {
     const std::string pcc = generate_pcc_rebalance().script;
     const std::vector<std::string> pcc_lines = lines_of(pcc);
-    ASSERT_EQ(pcc_lines.size(), 67u);
-    EXPECT_EQ(pcc_lines[0],
+    ASSERT_EQ(pcc_lines.size(), 69u);
+    // A second paste replaces the first: "add" of a name that exists is refused, and the old script
+    // would stay.
+    EXPECT_EQ(pcc_lines[0], "/system scheduler remove [find name=Mavek_PCC]");
+    EXPECT_EQ(pcc_lines[1], "/system script remove [find name=Mavek_PCC]");
+    EXPECT_EQ(pcc_lines[2],
               "/system script add name=Mavek_PCC policy=ftp,reboot,read,write,policy,test,password,sniff,sensitive "
               "source=\"\\");
-    EXPECT_EQ(pcc_lines[66],
+    EXPECT_EQ(pcc_lines[68],
               "/system scheduler add name=Mavek_PCC interval=00:01:00 start-time=startup on-event=Mavek_PCC "
               "policy=ftp,reboot,read,write,policy,test,password,sniff,sensitive");
-    const std::vector<std::string> pcc_source = lines_of(gbk_to_utf8(stored_script(pcc, 0, "source=")));
+    const std::vector<std::string> pcc_source = lines_of(gbk_to_utf8(stored_script(pcc, 2, "source=")));
     ASSERT_EQ(pcc_source.size(), 65u);
     EXPECT_EQ(pcc_source.front(), "#PPPoE线路掉线后重新分配PCC:新连接只分给在线的线路,线路恢复后还原");
     EXPECT_EQ(pcc_source.back(), "}");
 
     const std::string reminder = generate_expiry_reminder().script;
     const std::vector<std::string> lines = lines_of(reminder);
-    ASSERT_EQ(lines.size(), 58u);
+    ASSERT_EQ(lines.size(), 65u);
     EXPECT_EQ(lines[0], "/ip firewall mangle");
-    EXPECT_EQ(lines[1],
-              "add action=add-src-to-address-list address-list=notyet address-list-timeout=1s chain=prerouting "
-              "comment=Push disabled=no dst-port=80 protocol=tcp src-address-list=!already ");
-    EXPECT_EQ(lines[7], "    ftp,reboot,read,write,policy,test,winbox,password,sniff,sensitive source=\"\\");
-    EXPECT_EQ(lines[8], "    #\\BD\\C5\\B1\\BE\\BF\\AA\\CA\\BC#\\r\\");
-    EXPECT_EQ(lines[51], "    \\n#\\BD\\C5\\B1\\BE\\BD\\E1\\CA\\F8#\"");
-    EXPECT_EQ(lines[52], "");
+    EXPECT_EQ(lines[8], "    ftp,reboot,read,write,policy,test,winbox,password,sniff,sensitive source=\"\\");
+    EXPECT_EQ(lines[9], "    #\\BD\\C5\\B1\\BE\\BF\\AA\\CA\\BC#\\r\\");
+    EXPECT_EQ(lines[55], "    \\n#\\BD\\C5\\B1\\BE\\BD\\E1\\CA\\F8#\"");
+    EXPECT_EQ(lines[56], "");
     // The start date is one value: with a blank after "=" the scheduler line is rejected.
-    EXPECT_EQ(
-        lines[53],
-        "/system scheduler add disabled=no interval=1d name=ExpAuto on-event=Exp_Auto  "
-        "policy=reboot,read,write,policy,test,password,sniff,sensitive start-date=jan/01/1970 start-time=03:00:00");
-    EXPECT_EQ(lines[57], "/ip proxy access add action=deny comment=\"push to error\" disabled=no dst-port=80");
-    const std::vector<std::string> source = lines_of(gbk_to_utf8(stored_script(reminder, 6, "source=")));
-    ASSERT_EQ(source.size(), 44u);
+    EXPECT_EQ(lines[57],
+              "/system scheduler add disabled=no interval=1d name=ExpAuto on-event=Exp_Auto  "
+              "policy=ftp,reboot,read,write,policy,test,winbox,password,sniff,sensitive start-date=jan/01/1970 "
+              "start-time=03:00:00");
+    const std::vector<std::string> source = lines_of(gbk_to_utf8(stored_script(reminder, 7, "source=")));
+    ASSERT_EQ(source.size(), 47u);
     EXPECT_EQ(source.front(), "#脚本开始#");
     EXPECT_EQ(source.back(), "#脚本结束#");
     EXPECT_NE(std::find(source.begin(), source.end(), ":global ip 120.85.13.10"), source.end());
+}
+
+// A command line read into its properties: "add" and other words without a value are left out.
+using Rule = std::map<std::string, std::string>;
+
+Rule parse_rule(std::string_view line) {
+    Rule rule;
+    std::size_t pos = 0;
+    while (pos < line.size()) {
+        const std::size_t eq = line.find('=', pos), blank = line.find(' ', pos);
+        if (eq == std::string_view::npos) break;
+        if (blank != std::string_view::npos && blank < eq) {
+            pos = blank + 1;  // a word without a value: "add"
+            continue;
+        }
+        const std::string key(line.substr(pos, eq - pos));
+        std::size_t end = eq + 1;
+        if (end < line.size() && line[end] == '"') {
+            rule[key] = test::read_quoted(line, end).value_or("<bad>");
+        } else {
+            end = std::min(line.find(' ', end), line.size());
+            rule[key] = std::string(line.substr(eq + 1, end - eq - 1));
+        }
+        pos = end + 1;
+    }
+    return rule;
+}
+
+// The commands of the reminder in one menu ("/menu add ..." or "add ..." lines after a "/menu" line),
+// each read into its properties.
+std::vector<Rule> reminder_rules(std::string_view menu) {
+    std::vector<Rule> rules;
+    bool in_menu = false;
+    for (const std::string& line : test::logical_lines(generate_expiry_reminder().script)) {
+        if (line.starts_with("/")) {
+            in_menu = line == menu || line.starts_with(std::string(menu) + " add ");
+            if (line == menu) continue;
+            if (in_menu) rules.push_back(parse_rule(line.substr(menu.size() + 1)));
+        } else if (in_menu && line.starts_with("add ")) {
+            rules.push_back(parse_rule(line));
+        }
+    }
+    return rules;
+}
+
+std::vector<std::string> policy_of(const Rule& rule) {
+    std::vector<std::string> flags;
+    std::string_view list = rule.contains("policy") ? std::string_view(rule.at("policy")) : std::string_view();
+    while (!list.empty()) {
+        const std::size_t comma = list.find(',');
+        flags.emplace_back(list.substr(0, comma));
+        list = comma == std::string_view::npos ? std::string_view() : list.substr(comma + 1);
+    }
+    return flags;
+}
+
+// A scheduler runs a script only when the script's policy is a subset of its own: without ftp and
+// winbox the reminder never ran.
+TEST(ExpiryReminder, TheSchedulerMayRunTheScript) {
+    const std::vector<Rule> scripts = reminder_rules("/system script");
+    const std::vector<Rule> schedulers = reminder_rules("/system scheduler");
+    ASSERT_EQ(scripts.size(), 1u);
+    ASSERT_EQ(schedulers.size(), 1u);
+    EXPECT_EQ(schedulers[0].at("on-event"), scripts[0].at("name"));
+    const std::vector<std::string> runs_with = policy_of(schedulers[0]);
+    for (const std::string& flag : policy_of(scripts[0]))
+        EXPECT_NE(std::find(runs_with.begin(), runs_with.end(), flag), runs_with.end()) << flag;
+}
+
+// Only the subscribers the script reminds are sent to the proxy: the rules that put a source into
+// "notyet" (the list the redirect takes) sit in a chain entered only from the list the script fills.
+TEST(ExpiryReminder, OnlyTheRemindedAreRedirected) {
+    const std::vector<Rule> nat = reminder_rules("/ip firewall nat");
+    ASSERT_EQ(nat.size(), 1u);
+    EXPECT_EQ(nat[0].at("action"), "redirect");
+    EXPECT_EQ(nat[0].at("to-ports"), "9797");
+    const std::string redirected = nat[0].at("src-address-list");
+
+    const std::vector<Rule> mangle = reminder_rules("/ip firewall mangle");
+    std::set<std::string> feeding_chains;
+    for (const Rule& r : mangle)
+        if (r.at("action") == "add-src-to-address-list" && r.at("address-list") == redirected)
+            feeding_chains.insert(r.at("chain"));
+    ASSERT_FALSE(feeding_chains.empty());
+    for (const std::string& chain : feeding_chains) {
+        SCOPED_TRACE(chain);
+        EXPECT_NE(chain, "prerouting");  // there every subscriber's web request would be caught
+        for (const Rule& r : mangle) {
+            if (r.at("action") != "jump" || r.at("jump-target") != chain) continue;
+            EXPECT_EQ(r.at("chain"), "prerouting");
+            EXPECT_EQ(r.at("src-address-list"), "expiring");
+            EXPECT_EQ(r.at("dst-port"), "80");
+        }
+    }
+
+    // The script fills that list with the address each reminded user gets, afresh every day.
+    const std::vector<std::string> source =
+        lines_of(gbk_to_utf8(stored_script(generate_expiry_reminder().script, 7, "source=")));
+    const auto at = [&](std::string_view line) { return std::find(source.begin(), source.end(), line); };
+    const auto cleared = at("/ip firewall address-list remove [find list=expiring]");
+    const auto loop = std::find_if(source.begin(), source.end(),
+                                   [](const std::string& l) { return l.starts_with(":foreach s in=[/ppp secret"); });
+    const auto moved = at("/ppp secret set $s remote-address=$ip");
+    ASSERT_NE(cleared, source.end());
+    ASSERT_NE(moved, source.end());
+    EXPECT_LT(cleared, loop);
+    EXPECT_EQ(*std::next(moved), "/ip firewall address-list add list=expiring address=$ip");
+}
+
+// The proxy serves the reminder only: it refuses every request (so each one gets the error page, the
+// reminder), and the router's input chain lets only the reminded subscribers reach its port.
+TEST(ExpiryReminder, TheProxyIsNoOpenProxy) {
+    const std::vector<Rule> access = reminder_rules("/ip proxy access");
+    ASSERT_EQ(access.size(), 1u);
+    EXPECT_EQ(access[0].at("action"), "deny");
+    for (const std::string_view narrowing :
+         {"dst-port", "dst-host", "dst-address", "src-address", "path", "method", "local-port"})
+        EXPECT_FALSE(access[0].contains(std::string(narrowing))) << narrowing;
+
+    std::vector<Rule> input;
+    for (const Rule& r : reminder_rules("/ip firewall filter"))
+        if (r.at("chain") == "input" && r.contains("dst-port") && r.at("dst-port") == "9797") input.push_back(r);
+    ASSERT_EQ(input.size(), 2u);
+    EXPECT_EQ(input[0].at("action"), "accept");
+    EXPECT_EQ(input[0].at("src-address-list"), "expiring");
+    EXPECT_EQ(input[1].at("action"), "drop");
+    EXPECT_EQ(input[1].at("protocol"), "tcp");
+    for (const std::string_view narrowing : {"src-address", "src-address-list", "in-interface", "in-interface-list"})
+        EXPECT_FALSE(input[1].contains(std::string(narrowing))) << narrowing;
 }
 
 TEST(RouterScripts, EveryOutputIsPlainAscii) {
@@ -273,33 +403,8 @@ TEST(RouterScripts, EveryOutputIsPlainAscii) {
 //   its routing-mark rules:      find action="mark-routing" connection-mark=<its new-connection-mark>
 //   rules it must restore:       find action="mark-connection" disabled=yes chain=prerouting
 //   the lines:                   /interface pppoe-client find (running=yes)
-using Rule = std::map<std::string, std::string>;
-
-Rule parse_rule(std::string_view line) {
-    Rule rule;
-    std::size_t pos = 0;
-    while (pos < line.size()) {
-        const std::size_t eq = line.find('=', pos), blank = line.find(' ', pos);
-        if (eq == std::string_view::npos) break;
-        if (blank != std::string_view::npos && blank < eq) {
-            pos = blank + 1;  // a word without a value: "add"
-            continue;
-        }
-        const std::string key(line.substr(pos, eq - pos));
-        std::size_t end = eq + 1;
-        if (end < line.size() && line[end] == '"') {
-            rule[key] = test::read_quoted(line, end).value_or("<bad>");
-        } else {
-            end = std::min(line.find(' ', end), line.size());
-            rule[key] = std::string(line.substr(eq + 1, end - eq - 1));
-        }
-        pos = end + 1;
-    }
-    return rule;
-}
-
 TEST(PccRebalance, FindsEveryRuleThePppoeLoadPageWrites) {
-    const std::string source = gbk_to_utf8(stored_script(generate_pcc_rebalance().script, 0, "source="));
+    const std::string source = gbk_to_utf8(stored_script(generate_pcc_rebalance().script, 2, "source="));
     for (const std::string_view lookup : {
              R"([/ip firewall mangle find per-connection-classifier~("/" . $ii . "\$")])",
              R"([/ip firewall mangle get $pcc new-connection-mark])",

@@ -17,7 +17,7 @@ std::optional<std::string> stored_ddns(const test::Sets& sets) {
     const Outcome o = press_outcome("按钮_60生成", sets);
     EXPECT_FALSE(o.message);
     if (!o.script) return std::nullopt;
-    return test::value_after(test::logical_lines(*o.script).at(0), "on-event=");
+    return test::value_after(test::logical_lines(*o.script).at(1), "on-event=");
 }
 
 TEST(DdnsPage, EachProviderClickSetsItsSuffixAndChoosesItsScript) {
@@ -25,9 +25,9 @@ TEST(DdnsPage, EachProviderClickSetsItsSuffixAndChoosesItsScript) {
         std::string_view radio, host, marker, signup;
     };
     const Case cases[] = {
-        {"单选框_60f3322", "username.f3322.net", "/tool dns-update", "https://www.pubyun.com/"},
-        {"单选框_60花生壳", "username.oicp.net", "/tool fetch", "https://hsk.oray.com/"},
-        {"单选框_60changeip", "username.changeip.net", "/tool dns-update", "https://www.changeip.com/"},
+        {"单选框_60f3322", "username.f3322.net", "members.3322.net/dyndns/update", "https://www.pubyun.com/"},
+        {"单选框_60花生壳", "username.oicp.net", "ddns.oray.com", "https://hsk.oray.com/"},
+        {"单选框_60changeip", "username.changeip.net", "nic.changeip.com/nic/update", "https://www.changeip.com/"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.radio);
@@ -56,10 +56,15 @@ TEST(DdnsPage, MeibuIsGreyedOutAndWritesNothing) {
     const ControlSpec* meibu = ddns_page_spec().find("单选框_60每步");
     ASSERT_NE(meibu, nullptr);
     EXPECT_TRUE(meibu->disabled);
-    // Checked all the same (from a form file): the editor keeps what it shows, and no message.
+    // Checked all the same (from a form file): the editor keeps what it shows, and no message box;
+    // but the press says why it wrote nothing, for the command line to report.
     const Outcome o = press_outcome("按钮_60生成", {{"单选框_60每步", "1"}});
     EXPECT_FALSE(o.script);
     EXPECT_FALSE(o.message);
+    ASSERT_TRUE(o.declined);
+    EXPECT_NE(o.declined->find("每步"), std::string::npos) << *o.declined;
+    // The other providers write a script and decline nothing.
+    EXPECT_FALSE(press_outcome("按钮_60生成").declined);
 }
 
 TEST(DdnsPage, FieldsGoWhereTheyBelong) {
@@ -78,11 +83,11 @@ TEST(ScriptPages, EachButtonReadsItsOwnFields) {
     EXPECT_TRUE(test::press("按钮_71生成", {{"编辑框_71内网网段", "10.0.0.0/8"}, {"编辑框_71执行周期", "00:05:00"}})
                     .starts_with("/ip firewall address-list add address=10.0.0.0/8 disabled=no list=lan\r\n"));
     const std::string online = test::press("按钮_71生成", {{"编辑框_71执行周期", "00:05:00"}});
-    EXPECT_NE(online.find("/system schedule add interval=00:05:00 "), std::string::npos);
+    EXPECT_NE(online.find("/system scheduler add interval=00:05:00 "), std::string::npos);
 
     const std::string backup =
         test::press("按钮_72生成", {{"编辑框_72执行时间", "03:30:00"}, {"编辑框_72执行周期", "2d"}});
-    EXPECT_TRUE(backup.starts_with("/system schedule add interval=2d name=")) << backup.substr(0, 60);
+    EXPECT_TRUE(backup.starts_with("/system scheduler add interval=2d name=")) << backup.substr(0, 60);
     EXPECT_TRUE(backup.ends_with(" start-time=03:30:00"));
 
     // The second sender domain sends through its own server, whatever the recipient's domain.
@@ -102,6 +107,52 @@ TEST(ScriptPages, EachButtonReadsItsOwnFields) {
 
     EXPECT_EQ(test::press("按钮_73生成1"), generate_pcc_rebalance().script);
     EXPECT_EQ(test::press("按钮_75生成"), generate_expiry_reminder().script);
+}
+
+// The menu is "/system scheduler"; the shortened "/system schedule" works only where the console
+// completes it. Every generate button of the program, on its page's defaults, names it whole.
+TEST(ScriptPages, EveryButtonNamesTheSchedulerMenuWhole) {
+    int scripts = 0;
+    for (const PageEntry* page : registry().entries()) {
+        for (const Binding& b : page->bindings) {
+            if (b.kind != BindingKind::generate) continue;
+            const Outcome o = test::press_outcome(registry().key_of(*page, b));
+            if (!o.script) continue;
+            ++scripts;
+            for (std::size_t at = o.script->find("system schedule"); at != std::string::npos;
+                 at = o.script->find("system schedule", at + 1))
+                EXPECT_EQ(o.script->compare(at, 16, "system scheduler"), 0)
+                    << b.control << ": " << o.script->substr(at, 40);
+        }
+    }
+    EXPECT_GT(scripts, 50);
+}
+
+// A time typed with its blank is written one way on every page: the blank dropped, no quotes.
+TEST(ScriptPages, ATypedTimeIsWrittenAlikeOnEveryPage) {
+    struct Case {
+        std::string_view why, button;
+        test::Sets sets;
+        std::string_view written;
+    };
+    const Case cases[] = {
+        {"scheduled backup", "按钮_72生成", {{"编辑框_72执行周期", "1d 00:00:00"}}, "interval=1d00:00:00 "},
+        {"online count", "按钮_71生成", {{"编辑框_71执行周期", "1d 00:00:00"}}, "interval=1d00:00:00 "},
+        {"PPTP session limit",
+         "按钮_51生成1",
+         {{"选择框_51连接超时", "1"}, {"编辑框_51连接超时", "1d 00:00:00"}},
+         "session-timeout=1d00:00:00 "},
+        {"L2TP idle limit",
+         "按钮_52生成1",
+         {{"选择框_52空闲超时", "1"}, {"编辑框_52空闲超时", "1d 00:00:00"}},
+         "idle-timeout=1d00:00:00 "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        const std::string script = test::press(c.button, c.sets);
+        EXPECT_NE(script.find(c.written), std::string::npos) << script.substr(0, 400);
+        EXPECT_EQ(script.find("1d 00:00:00"), std::string::npos);
+    }
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ TEST(VpnServer, ProfileLineOptionsAndTypedValues) {
          "/ip pool add name=\"l2tp_pool\" ranges=\"10.0.0.2 -10.0.0.9\"",
          "/ppp profile add name=\"l2tp_profile\" local-address=\"x\\?y\" remote-address=l2tp_pool use-ipv6=yes "
          "use-mpls=default use-compression=default use-vj-compression=default use-encryption=default "
-         "only-one=default change-tcp-mss=default session-timeout=\"1d 00:00:00\" dns-server=\"\""},
+         "only-one=default change-tcp-mss=default session-timeout=1d00:00:00 dns-server=\"\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
