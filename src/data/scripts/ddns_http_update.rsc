@@ -8,4 +8,4 @@
 :set ipaddr [/ip address get [/ip address find interface={网卡}] address]
 :set ipaddr [:pick $ipaddr 0 [:find $ipaddr "/"]]
 :local par "/ph/update\?&hostname=$domain&myip=$ipaddr"
-/tool fetch url=($server . $par) mode=http user=$users password=$paswd
+/tool fetch url=($server . $par) mode=http user=$users password=$paswd keep-result=no

@@ -90,7 +90,7 @@ TEST(Ddns, HttpScriptReadsTheAddressBeforeItBuildsTheUrl) {
                   ":set ipaddr [/ip address get [/ip address find interface=pppoe-out1] address]",
                   R"(:set ipaddr [:pick $ipaddr 0 [:find $ipaddr "/"]])",
                   R"(:local par "/ph/update\?&hostname=$domain&myip=$ipaddr")",
-                  "/tool fetch url=($server . $par) mode=http user=$users password=$paswd",
+                  "/tool fetch url=($server . $par) mode=http user=$users password=$paswd keep-result=no",
               }));
 }
 
