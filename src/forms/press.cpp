@@ -34,11 +34,12 @@ Outcome press(const PageEntry& page, const Form& form, std::string_view name, En
     const Binding* b = page.binding(name);
     if (b == nullptr || b->run == nullptr) return {};
     const PageSpec& spec = *page.spec;
-    // What edits the page itself (a row added, a click) is only kept from taking an empty password.
+    // What edits the page itself (a row added, a click) is only kept from taking an empty password; a
+    // live result that follows typing is never held up.
     if (b->kind != BindingKind::generate) {
         form.forget_reads();
         Outcome o = b->run(form, env);
-        if (o.updates.empty()) return o;
+        if (b->kind != BindingKind::action || o.updates.empty()) return o;
         if (auto m = empty_problem(spec, form, form.reads(), EmptyRows::allowed)) return refused(std::move(*m));
         return o;
     }
