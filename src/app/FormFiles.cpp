@@ -112,7 +112,7 @@ FormLoad loadForm(PageView& view, const QString& path) {
         read_form_file(spec, base, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     if (!read.ok()) return {refusal(read, spec, shown), {}};
 
-    SeededRandom random;
+    SystemRandom random;
     Env env{random, local_now(), data_dir()};
     const std::vector<ControlUpdate> reactions = settle(view.entry(), read.form, env);
     const std::vector<ControlUpdate> changed = changed_values(before, read.form);

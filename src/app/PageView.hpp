@@ -74,7 +74,7 @@ private:
 
     PageEntry m_entry;
     const LanguagePack* m_pack = nullptr;  // only while the page is built
-    SeededRandom m_random;                 // seeded by the operating system: generated names and passwords
+    SystemRandom m_random;                 // generated names and passwords, from the operating system
     std::map<std::string, QWidget*, std::less<>> m_controls;
     std::map<std::string, QButtonGroup*, std::less<>> m_radioSets;
     std::map<std::string, QTabWidget*, std::less<>> m_tabSets;

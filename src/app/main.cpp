@@ -68,7 +68,7 @@ std::optional<QString> fillView(vorlix::PageView* view, const QString& formFile)
     const std::vector<vorlix::ControlUpdate> updates = vorlix::changed_values(shown, filled);
     view->apply(updates);
     // What reacts to every change of a control (a calculator's results) follows the filled values.
-    vorlix::SeededRandom random;
+    vorlix::SystemRandom random;
     vorlix::Env env{random, vorlix::local_now(), vorlix::data_dir()};
     view->apply(vorlix::follow_changes(view->entry(), filled, updates, env));
     // A control filled on a tab page brings its page forward, so that the picture shows it.

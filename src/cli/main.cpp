@@ -17,6 +17,7 @@
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -266,8 +267,8 @@ int cmd_generate(const GenerateOptions& o) {
         seed = parse_seed(*o.seed);
         if (!seed) return usage_error("--seed takes a whole number from 0 to 4294967295, not \"" + *o.seed + "\"");
     }
-    SeededRandom random = seed ? SeededRandom(*seed) : SeededRandom();
-    Env env{random, now, data_dir(), mac_registry_setting()};
+    const std::unique_ptr<RandomSource> random = random_source(seed);
+    Env env{*random, now, data_dir(), mac_registry_setting()};
     // As the window does after loading a file: what a check box greys out holds what the page puts there.
     if (!o.form_file.empty()) apply_updates(form, settle(*ref.page, form, env));
     if (auto e = fill(*ref.page, form, input, env)) return usage_error(*e);
@@ -370,7 +371,9 @@ int run(int argc, const char* const* argv) {
                          "a form file saved by Vorlix or `vorlix-cli form`, or a JSON object of control name -> value");
     generate->add_option("--row", gen.rows, "LIST=JSON_ARRAY: append one row to a line list or list box");
     std::string seed;
-    CLI::Option* seed_opt = generate->add_option("--seed", seed, "seed of the random source, for repeatable output");
+    CLI::Option* seed_opt = generate->add_option(
+        "--seed", seed,
+        "a repeatable random source for generated names and passwords (tests, automation; never for real accounts)");
     generate->add_option("--now", gen.now, "the date and time of the press, YYYY-MM-DDTHH:MM:SS");
     generate->add_option("--encoding", gen.encoding, "utf8 (default) or gbk, the bytes the GUI saves")
         ->check(CLI::IsMember({"utf8", "gbk"}));

@@ -24,7 +24,7 @@ std::string bytes_text(std::size_t n) {
 }
 
 std::string too_long(std::string_view what, std::size_t bound, std::size_t actual) {
-    return "「" + std::string(what) + "」最长" + bytes_text(bound) + ",当前" + std::to_string(actual) + "字节";
+    return std::string(what) + "最长" + bytes_text(bound) + ",当前" + std::to_string(actual) + "字节";
 }
 
 // Splits at `sep`, keeping empty pieces.
@@ -171,41 +171,144 @@ bool fits(ValueType type, std::string_view value) {
     return true;
 }
 
-std::string field_title(const ControlSpec& c) {
-    std::string title = c.label;
-    while (!title.empty() && (title.back() == ':' || title.back() == ' ')) title.pop_back();
-    if (title.ends_with("：")) title.resize(title.size() - std::string_view("：").size());
-    const std::size_t open = title.find('(');
-    if (open != std::string::npos && open > 0) title.resize(open);
-    if (title.empty() || title == "/") return c.name;
+namespace {
+
+// A caption as a name: without the colon after it and without a remark in brackets; a caption that is
+// all remark ("(支持中文备注)") keeps the remark's words.
+std::string title_of(std::string_view caption) {
+    std::string title(caption);
+    const auto trim_end = [&title] {
+        for (;;) {
+            if (!title.empty() && (title.back() == ':' || title.back() == ' ')) {
+                title.pop_back();
+            } else if (title.ends_with("：")) {
+                title.resize(title.size() - std::string_view("：").size());
+            } else {
+                return;
+            }
+        }
+    };
+    trim_end();
+    for (const std::string_view open : {"(", "（"}) {
+        const std::size_t at = title.find(open);
+        if (at != std::string::npos && at > 0) title.resize(at);
+    }
+    trim_end();
+    if (title.starts_with("(") && title.ends_with(")")) title = title.substr(1, title.size() - 2);
+    if (title.starts_with("（") && title.ends_with("）")) title = title.substr(3, title.size() - 6);
+    return title == "/" ? std::string() : title;
+}
+
+// What the control itself shows as its name: its label, or a check box's or radio button's caption.
+std::string own_title(const ControlSpec& c) {
+    std::string title = title_of(c.label);
+    if (title.empty() && (c.kind == ControlKind::check_box || c.kind == ControlKind::radio_button))
+        title = title_of(c.text);
     return title;
 }
 
-std::optional<Message> bound_problem(const PageSpec& page, const Form& form) {
+// The name of the field that `c` continues on its row ("" when it starts its row or none before it has one).
+std::string row_title(const PageSpec& page, const ControlSpec& c) {
+    std::size_t at = 0;
+    while (at < page.controls.size() && &page.controls[at] != &c) ++at;
+    for (bool continues = c.same_row; continues && at > 0;) {
+        const ControlSpec& before = page.controls[--at];
+        if (std::string t = own_title(before); !t.empty()) return t;
+        continues = before.same_row;
+    }
+    return {};
+}
+
+std::string quoted_title(const PageSpec& page, const ControlSpec& c) {
+    return "「" + field_title(page, c) + "」";
+}
+
+std::string row_cell(std::size_t r, std::size_t k, const ControlSpec& c) {
+    std::string where = "第" + std::to_string(r + 1) + "行";
+    if (k < c.columns.size() && !c.columns[k].title.empty()) return where + "「" + c.columns[k].title + "」";
+    return where + "第" + std::to_string(k + 1) + "列";
+}
+
+// Whether a value is over its bound, or a list has more rows than a list takes.
+bool over_bound(const ControlSpec& c, const FieldValue& v) {
+    const ValueForm value = kind_info(c.kind).value;
+    if (value == ValueForm::text) return v.text.size() > byte_bound(c);
+    if (value != ValueForm::rows) return false;
+    if (v.rows.size() > kMaxListRows) return true;
+    for (const Row& row : v.rows)
+        for (const std::string& cell : row)
+            if (cell.size() > byte_bound(c)) return true;
+    return false;
+}
+
+}  // namespace
+
+std::string field_title(const PageSpec& page, const ControlSpec& c) {
+    if (std::string t = own_title(c); !t.empty()) return t;
+    if (std::string t = row_title(page, c); !t.empty()) return c.type == ValueType::prefix ? t + "的掩码位数" : t;
+    if (std::string t = title_of(c.hint); !t.empty()) return t;
+    if (const ControlSpec* box = c.group.empty() ? nullptr : page.find(c.group); box != nullptr)
+        if (std::string t = title_of(box->text); !t.empty()) return t;
+    return page.caption;
+}
+
+std::optional<Form> clipped(const PageSpec& page, const Form& form) {
+    std::optional<Form> out;
     for (const ControlSpec& c : page.controls) {
+        const FieldValue* v = form.find(c.name);
+        if (v == nullptr || !over_bound(c, *v)) continue;
+        if (!out) out = form;
+        FieldValue& w = out->at(c.name);
+        const std::size_t bound = byte_bound(c);
+        if (w.text.size() > bound) w.text.resize(bound);
+        if (w.rows.size() > kMaxListRows) w.rows.resize(kMaxListRows);
+        for (Row& row : w.rows)
+            for (std::string& cell : row)
+                if (cell.size() > bound) cell.resize(bound);
+    }
+    return out;
+}
+
+std::optional<Message> bound_problem(const PageSpec& page, const Form& form, const ControlNames& read) {
+    for (const ControlSpec& c : page.controls) {
+        if (!read.contains(c.name)) continue;
         const ValueForm value = kind_info(c.kind).value;
         const FieldValue* v = form.find(c.name);
         if (v == nullptr) continue;
         if (value == ValueForm::text && v->text.size() > byte_bound(c))
-            return refusal(too_long(field_title(c), byte_bound(c), v->text.size()), c.name);
+            return refusal(too_long(quoted_title(page, c), byte_bound(c), v->text.size()), c.name);
         if (value != ValueForm::rows) continue;
         if (v->rows.size() > kMaxListRows)
-            return refusal("「" + c.name + "」最多" + std::to_string(kMaxListRows) + "行,当前" +
+            return refusal(quoted_title(page, c) + "最多" + std::to_string(kMaxListRows) + "行,当前" +
                                std::to_string(v->rows.size()) + "行",
                            c.name);
         for (std::size_t r = 0; r < v->rows.size(); ++r)
             for (std::size_t k = 0; k < v->rows[r].size(); ++k)
                 if (v->rows[r][k].size() > byte_bound(c))
                     return refusal(
-                        too_long(c.name + " 第" + std::to_string(r + 1) + "行第" + std::to_string(k + 1) + "列",
-                                 byte_bound(c), v->rows[r][k].size()),
+                        too_long(quoted_title(page, c) + row_cell(r, k, c), byte_bound(c), v->rows[r][k].size()),
                         c.name);
     }
     return std::nullopt;
 }
 
-std::optional<Message> gbk_problem(const PageSpec& page, const Form& form,
-                                   const std::set<std::string, std::less<>>& read) {
+std::optional<Message> empty_problem(const PageSpec& page, const Form& form, const ControlNames& read, EmptyRows rows) {
+    for (const ControlSpec& c : page.controls) {
+        if (!read.contains(c.name)) continue;
+        const FieldValue* v = form.find(c.name);
+        if (v == nullptr) continue;
+        if (c.required && kind_info(c.kind).value == ValueForm::text && v->text.empty())
+            return refusal("请输入" + quoted_title(page, c) + "!", c.name);
+        if (rows == EmptyRows::allowed) continue;
+        for (std::size_t r = 0; r < v->rows.size(); ++r)
+            for (std::size_t k = 0; k < c.columns.size(); ++k)
+                if (c.columns[k].required && cell_of(v->rows[r], k).empty())
+                    return refusal(quoted_title(page, c) + row_cell(r, k, c) + "不能为空,请填写后再生成!", c.name);
+    }
+    return std::nullopt;
+}
+
+std::optional<Message> gbk_problem(const PageSpec& page, const Form& form, const ControlNames& read) {
     for (const std::string& name : read) {
         const ControlSpec* c = page.find(name);
         const FieldValue* v = form.find(name);
@@ -216,13 +319,12 @@ std::optional<Message> gbk_problem(const PageSpec& page, const Form& form,
         for (const Row& row : v->rows)
             for (const std::string& cell : row)
                 if (!bad) bad = first_non_gbk(cell);
-        if (bad) return refusal("「" + field_title(*c) + "」中的「" + *bad + "」无法用GBK表示", c->name);
+        if (bad) return refusal(quoted_title(page, *c) + "中的「" + *bad + "」无法用GBK表示", c->name);
     }
     return std::nullopt;
 }
 
-std::vector<std::string> type_problems(const PageSpec& page, const Form& form,
-                                       const std::set<std::string, std::less<>>& read) {
+std::vector<std::string> type_problems(const PageSpec& page, const Form& form, const ControlNames& read) {
     std::vector<std::string> problems;
     const auto report = [&](std::string what, std::string_view value, ValueType type) {
         problems.push_back("「" + what + "」的值「" + std::string(value) + "」不是" + std::string(type_words(type)));
@@ -231,11 +333,13 @@ std::vector<std::string> type_problems(const PageSpec& page, const Form& form,
         if (!read.contains(c.name)) continue;
         const FieldValue* v = form.find(c.name);
         if (v == nullptr) continue;
-        if (one_line(c.kind) && !fits(c.type, v->text)) report(field_title(c), v->text, c.type);
+        if (one_line(c.kind) && !fits(c.type, v->text)) report(field_title(page, c), v->text, c.type);
         for (std::size_t r = 0; r < v->rows.size(); ++r)
             for (std::size_t k = 0; k < v->rows[r].size() && k < c.columns.size(); ++k)
                 if (!fits(c.columns[k].type, v->rows[r][k]))
-                    report(c.columns[k].title + " 第" + std::to_string(r + 1) + "行", v->rows[r][k], c.columns[k].type);
+                    report(c.columns[k].title.empty() ? field_title(page, c) + " " + row_cell(r, k, c)
+                                                      : c.columns[k].title + " 第" + std::to_string(r + 1) + "行",
+                           v->rows[r][k], c.columns[k].type);
     }
     return problems;
 }

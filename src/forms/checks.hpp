@@ -35,21 +35,36 @@ std::string_view value_type_name(ValueType type);
 // Example: fits(ValueType::ipv4, "10.0.0.1") == true, fits(ValueType::ipv4, "999.1.1.1") == false
 bool fits(ValueType type, std::string_view value);
 
-// The first input of the page whose value (or one of whose rows or cells) is over its bound: a refusal
-// that names it and puts the focus there.
-std::optional<Message> bound_problem(const PageSpec& page, const Form& form);
+using ControlNames = std::set<std::string, std::less<>>;
+
+// The form with every value over its bound cut to the bound (rows past the most a list takes dropped),
+// or nothing when every value is within: what a press runs its binding on to learn which controls it
+// reads without handing it an overlong value.
+std::optional<Form> clipped(const PageSpec& page, const Form& form);
+
+// The first of the controls named in `read` (in page order) whose value, or one of whose rows or cells,
+// is over its bound: a refusal that names it and puts the focus there.
+std::optional<Message> bound_problem(const PageSpec& page, const Form& form, const ControlNames& read);
+
+// The first of the controls named in `read` that must not be empty (ControlSpec::required, or, unless
+// `rows` allows it, a required column of a line list) and is: a refusal that names it and puts the
+// focus there. What edits a list (a row selected, another line added) takes the rows as they are; a
+// script does not.
+enum class EmptyRows { refused, allowed };
+std::optional<Message> empty_problem(const PageSpec& page, const Form& form, const ControlNames& read,
+                                     EmptyRows rows = EmptyRows::refused);
 
 // The first of the controls named in `read` whose text holds a character that GBK cannot hold (unless
 // the control takes any Unicode): a refusal naming the field and the character.
-std::optional<Message> gbk_problem(const PageSpec& page, const Form& form,
-                                   const std::set<std::string, std::less<>>& read);
+std::optional<Message> gbk_problem(const PageSpec& page, const Form& form, const ControlNames& read);
 
 // One line per read value that does not fit its type, naming the field and the value.
-std::vector<std::string> type_problems(const PageSpec& page, const Form& form,
-                                       const std::set<std::string, std::less<>>& read);
+std::vector<std::string> type_problems(const PageSpec& page, const Form& form, const ControlNames& read);
 
-// The name a message gives a control: its label without the colon, or its control name when the label
-// says nothing by itself ("/" before a prefix length).
-std::string field_title(const ControlSpec& control);
+// The name a message gives a control, always a text the user sees on the page, never the control's
+// internal name: its label without the colon; where the label says nothing by itself (none, or "/"
+// before a prefix length), the label of the field it stands beside, else its hint, else the caption of
+// its group box, else the page's caption.
+std::string field_title(const PageSpec& page, const ControlSpec& control);
 
 }  // namespace vorlix

@@ -58,6 +58,7 @@ struct ListColumn {
     std::string title;
     int width = 100;
     ValueType type = ValueType::text;  // what the column's cells hold
+    bool required = false;             // a press refuses a row whose cell here is empty (a password)
 };
 
 struct ControlSpec {
@@ -94,6 +95,9 @@ struct ControlSpec {
     std::string reveals;
     // A button whose script changes or stops the router (a reboot, a reset): shown with a warning.
     bool destructive = false;
+    // An input that a press using it refuses while it is empty: a password, of which none ships with
+    // the program, so that nothing is ever set up with a password everybody knows.
+    bool required = false;
 
     // Modifiers, so that a page table reads as a list of calls.
     ControlSpec&& in(std::string_view group_name) && {
@@ -108,6 +112,10 @@ struct ControlSpec {
     // a radio button, a read-only label).
     ControlSpec&& labelled(std::string caption) && {
         label = std::move(caption);
+        return std::move(*this);
+    }
+    ControlSpec&& not_empty() && {
+        required = true;
         return std::move(*this);
     }
     ControlSpec&& hinted(std::string text_after) && {

@@ -18,22 +18,43 @@ Outcome refused(Message m) {
     return o;
 }
 
+// The controls a binding reads on this form. It runs on a copy with the overlong values cut short and an
+// environment that writes nothing and draws from a throwaway source, so the real press is unaffected.
+ControlNames reads_of(const Binding& b, const Form& form, const Env& env) {
+    SeededRandom scratch(0);
+    Env probe{scratch, env.now, "", env.mac_registry};
+    form.forget_reads();
+    b.run(form, probe);
+    return form.reads();
+}
+
 }  // namespace
 
 Outcome press(const PageEntry& page, const Form& form, std::string_view name, Env& env) {
     const Binding* b = page.binding(name);
     if (b == nullptr || b->run == nullptr) return {};
-    // Only a script is checked: what edits the page itself (a row added, a click) runs as it is.
-    if (b->kind != BindingKind::generate) return b->run(form, env);
+    const PageSpec& spec = *page.spec;
+    // What edits the page itself (a row added, a click) is only kept from taking an empty password; a
+    // live result that follows typing is never held up.
+    if (b->kind != BindingKind::generate) {
+        form.forget_reads();
+        Outcome o = b->run(form, env);
+        if (b->kind != BindingKind::action || o.updates.empty()) return o;
+        if (auto m = empty_problem(spec, form, form.reads(), EmptyRows::allowed)) return refused(std::move(*m));
+        return o;
+    }
 
-    // Lengths first: an overlong value is refused before a generator repeats it on every line.
-    if (auto m = bound_problem(*page.spec, form)) return refused(std::move(*m));
+    // Lengths first: an overlong value the button uses is refused before a generator repeats it on every
+    // line. A value the button does not use (another button's field) may be as long as it likes.
+    if (const std::optional<Form> cut = clipped(spec, form))
+        if (auto m = bound_problem(spec, form, reads_of(*b, *cut, env))) return refused(std::move(*m));
     form.forget_reads();
     Outcome o = b->run(form, env);
     if (!o.script && !o.insertion) return o;
+    if (auto m = empty_problem(spec, form, form.reads())) return refused(std::move(*m));
     if (o.script && o.script->size() > kMaxScriptBytes) return Outcome::from(too_long_script(o.script->size()));
-    if (auto m = gbk_problem(*page.spec, form, form.reads())) return refused(std::move(*m));
-    const std::vector<std::string> problems = type_problems(*page.spec, form, form.reads());
+    if (auto m = gbk_problem(spec, form, form.reads())) return refused(std::move(*m));
+    const std::vector<std::string> problems = type_problems(spec, form, form.reads());
     if (!problems.empty()) {
         std::string text = "脚本已生成,但以下输入不像路由器能接受的值,请检查:";
         for (const std::string& p : problems) text += "\n" + p;

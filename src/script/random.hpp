@@ -1,29 +1,48 @@
 #pragma once
 // Random numbers for generated account names and passwords, from a source the caller injects so
 // that tests and `vorlix-cli --seed` are repeatable.
+#include <array>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <random>
 #include <vector>
 
 namespace vorlix {
 
-// Raw 32-bit values. The program uses SeededRandom; tests script the exact values.
+// Raw 32-bit values. The program draws from the operating system (SystemRandom), `--seed` asks for a
+// repeatable SeededRandom, and tests script the exact values.
 class RandomSource {
 public:
     virtual ~RandomSource() = default;
     virtual std::uint32_t next() = 0;
 };
 
-// A Mersenne Twister seeded once, from the operating system unless a seed is given.
+// A Mersenne Twister from a given seed: the same seed gives the same names and passwords, for tests
+// and automation. Never the program's own source: its whole output follows from 32 bits, and 624
+// values of it predict every later one.
 class SeededRandom final : public RandomSource {
 public:
-    SeededRandom() : engine_(std::random_device{}()) {}
     explicit SeededRandom(std::uint32_t seed) : engine_(seed) {}
     std::uint32_t next() override { return static_cast<std::uint32_t>(engine_()); }
 
 private:
     std::mt19937 engine_;
 };
+
+// Every value from the operating system's secure random source (getrandom(2) where there is one, else
+// std::random_device), so that one generated password tells nothing about the others.
+class SystemRandom final : public RandomSource {
+public:
+    std::uint32_t next() override;
+
+private:
+    std::array<std::uint32_t, 64> buffer_{};  // values fetched ahead, each handed out once
+    std::size_t left_ = 0;
+};
+
+// The source a press uses: a repeatable one for a given seed, else the operating system's.
+std::unique_ptr<RandomSource> random_source(std::optional<std::uint32_t> seed);
 
 // Hands out the given values in order, then starts again from the first.
 class ScriptedRandom final : public RandomSource {

@@ -36,7 +36,7 @@ TEST(CliRobust, TextsThatStartWithADashAreTexts) {
 TEST(CliRobust, AFailedWriteToStandardOutputExitsOne) {
     for (const std::string& redirect : {std::string(">/dev/full"), std::string(">&-")}) {
         SCOPED_TRACE(redirect);
-        const CliRun gen = cli({"generate", "按钮_01生成"}, {}, {}, redirect);
+        const CliRun gen = cli({"generate", "按钮_01生成", "--set", "编辑框_01密码=pw"}, {}, {}, redirect);
         EXPECT_EQ(gen.code, 1);
         EXPECT_NE(gen.err.find("cannot write to standard output"), std::string::npos) << gen.err;
         EXPECT_EQ(cli({"list"}, {}, {}, redirect).code, 1);
@@ -56,7 +56,7 @@ TEST(CliRobust, OutputFileIsReplacedWholeOrNotAtAll) {
     EXPECT_EQ(read_file(out), "old script");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
 
-    const CliRun ok = cli({"generate", "按钮_01生成", "-o", out.string()});
+    const CliRun ok = cli({"generate", "按钮_01生成", "--set", "编辑框_01密码=pw", "-o", out.string()});
     EXPECT_EQ(ok.code, 0) << ok.err;
     EXPECT_TRUE(read_file(out).starts_with("/user add name=\"MAVEK\""));
     fs::remove_all(dir);
@@ -91,19 +91,24 @@ TEST(CliRobust, BadFilesAndArgumentsAreUsageErrors) {
         EXPECT_EQ(r.code, 2) << r.err;
         EXPECT_NE(r.err.find(c.mentions), std::string::npos) << r.err;
     }
-    EXPECT_EQ(cli({"generate", "按钮_01生成", "--now", "2024-02-29T23:59:59", "--seed", "4294967295"}).code, 0);
+    EXPECT_EQ(cli({"generate", "按钮_01生成", "--set", "编辑框_01密码=pw", "--now", "2024-02-29T23:59:59", "--seed",
+                   "4294967295"})
+                  .code,
+              0);
     fs::remove_all(dir);
 }
 
 // A value that cannot reach the router, or that would make the script huge, is a refusal (exit 1).
 TEST(CliRobust, BoundsAndCharactersAreRefusals) {
-    const CliRun emoji = cli({"generate", "按钮_01生成", "--set", "编辑框_01用户名=😀"});
+    const CliRun emoji = cli({"generate", "按钮_01生成", "--set", "编辑框_01密码=pw", "--set", "编辑框_01用户名=😀"});
     EXPECT_EQ(emoji.code, 1);
     EXPECT_EQ(emoji.err, "「用户名」中的「😀」无法用GBK表示\n");
-    const CliRun longName = cli({"generate", "按钮_01生成", "--set", "编辑框_01用户名=" + std::string(65, 'a')});
+    const CliRun longName = cli(
+        {"generate", "按钮_01生成", "--set", "编辑框_01密码=pw", "--set", "编辑框_01用户名=" + std::string(65, 'a')});
     EXPECT_EQ(longName.code, 1);
     EXPECT_NE(longName.err.find("「用户名」最长64字节,当前65字节"), std::string::npos) << longName.err;
-    const CliRun address = cli({"generate", "按钮_01生成", "--set", "编辑框_01IP地址=999.1.1.1"});
+    const CliRun address =
+        cli({"generate", "按钮_01生成", "--set", "编辑框_01密码=pw", "--set", "编辑框_01IP地址=999.1.1.1"});
     EXPECT_EQ(address.code, 0);
     EXPECT_NE(address.err.find("999.1.1.1"), std::string::npos) << address.err;
 }

@@ -22,18 +22,27 @@ TEST(CliScripts, EveryButtonWritesItsScript) {
     struct Case {
         const char* button;
         std::size_t lines;
+        const char* password;  // the two pages that log in somewhere come without one
     };
-    const Case cases[] = {{"按钮_60生成", 23}, {"按钮_71生成", 9},   {"按钮_72生成", 15},
-                          {"按钮_73生成", 43}, {"按钮_73生成1", 69}, {"按钮_75生成", 65}};
+    const Case cases[] = {{"按钮_60生成", 23, "编辑框_60用户密码=Mavek2015"},
+                          {"按钮_71生成", 9, nullptr},
+                          {"按钮_72生成", 15, nullptr},
+                          {"按钮_73生成", 43, "编辑框_73邮箱密码=Mavek2015"},
+                          {"按钮_73生成1", 69, nullptr},
+                          {"按钮_75生成", 65, nullptr}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
-        const CliRun utf8 = cli({"generate", c.button});
+        const auto run = [&c](const std::string& encoding) {
+            return c.password == nullptr ? cli({"generate", c.button, "--encoding", encoding})
+                                         : cli({"generate", c.button, "--encoding", encoding, "--set", c.password});
+        };
+        const CliRun utf8 = run("utf8");
         ASSERT_EQ(utf8.code, 0) << utf8.err;
         std::size_t breaks = 0;
         for (std::size_t at = utf8.out.find("\r\n"); at != std::string::npos; at = utf8.out.find("\r\n", at + 2))
             ++breaks;
         EXPECT_EQ(breaks + 1, c.lines);
-        EXPECT_EQ(cli({"generate", c.button, "--encoding", "gbk"}).out, utf8.out);
+        EXPECT_EQ(run("gbk").out, utf8.out);
     }
 }
 

@@ -27,6 +27,14 @@ TEST(Cli, RefusalExitsOneWithTheMessage) {
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, "请输入要添加的管理员名称!\n");
+    // No password comes with a page: pressed as it opens, a page that sets one asks for it.
+    const CliRun admin = cli({"generate", "按钮_01生成"});
+    EXPECT_EQ(admin.code, 1);
+    EXPECT_EQ(admin.out, "");
+    EXPECT_EQ(admin.err, "请输入管理员的密码!\n");
+    const CliRun pppoe = cli({"generate", "按钮_12生成"});
+    EXPECT_EQ(pppoe.code, 1);
+    EXPECT_EQ(pppoe.err, "请输入「PPPoE密码」!\n");
 }
 
 TEST(Cli, UsageErrorsExitTwoAndSayWhatWasWrong) {

@@ -57,9 +57,10 @@ TEST_F(FormFileCli, FormPrintsTheDefaultsThatGenerateReadsBack) {
 TEST_F(FormFileCli, ReadsHeadedFilesAndSaysWhatItRefusesOrLeavesOut) {
     const std::string admin = R"({"vorlix-form": 1, "page": "添加管理账户", "values": {)";
     // Values apply, and controls the page lacks are named on standard error and left out.
-    const CliRun ok =
-        cli({"generate", "按钮_01生成", "--form",
-             write("a.json", admin + R"("编辑框_01用户名": "noc", "编辑框_旧": "x", "选择框_旧": true}})")});
+    const CliRun ok = cli(
+        {"generate", "按钮_01生成", "--form",
+         write("a.json",
+               admin + R"("编辑框_01用户名": "noc", "编辑框_01密码": "pw", "编辑框_旧": "x", "选择框_旧": true}})")});
     EXPECT_EQ(ok.code, 0) << ok.err;
     EXPECT_NE(ok.out.find("name=\"noc\""), std::string::npos) << ok.out;
     EXPECT_NE(ok.err.find("编辑框_旧 选择框_旧"), std::string::npos) << ok.err;

@@ -54,14 +54,15 @@ TEST(PppoeLinesWirelessCli, VlanRowsWithASeedAreRepeatable) {
 
 TEST(PppoeLinesWirelessCli, VrrpRowsFromAFormFile) {
     const auto dir = scratch_dir();
-    std::ofstream(dir / "vrrp.json") << R"({"超级列表框_1a": [["a\"b", "pass word"], ["adsl02", "x?y"], ["adsl03", ""]],
+    std::ofstream(dir / "vrrp.json")
+        << R"({"超级列表框_1a": [["a\"b", "pass word"], ["adsl02", "x?y"], ["adsl03", " "]],
                                             "编辑框_1a内网网段": "10.9.8", "组合框_1a内网卡": "ether4"})";
     const CliRun r = cli({"generate", "按钮_1a生成", "--form", (dir / "vrrp.json").string()});
     EXPECT_EQ(r.code, 0) << r.err;
     vorlix::VrrpPppoeFields f = vorlix::vrrp_pppoe_fields(vorlix::Form::defaults(vorlix::vrrp_pppoe_page_spec()));
     f.prefix = "10.9.8";
     f.lan = "ether4";
-    f.lines = {{"a\"b", "pass word"}, {"adsl02", "x?y"}, {"adsl03", ""}};
+    f.lines = {{"a\"b", "pass word"}, {"adsl02", "x?y"}, {"adsl03", " "}};
     EXPECT_EQ(r.out, vorlix::generate_vrrp_pppoe(f).script);
     EXPECT_NE(r.out.find("add address=10.9.8.254/24 disabled=no interface=ether1\r\n"), std::string::npos);
     EXPECT_NE(r.out.find(R"( user="a\"b" password="pass word" )"), std::string::npos);
@@ -69,10 +70,12 @@ TEST(PppoeLinesWirelessCli, VrrpRowsFromAFormFile) {
 }
 
 TEST(PppoeLinesWirelessCli, WirelessChecksAndScript) {
-    const CliRun ok = cli({"generate", "按钮_19生成", "--set", "选择框_19EAP=1", "--set", "组合框_19频段=auto"});
+    const CliRun ok = cli({"generate", "按钮_19生成", "--set", "选择框_19EAP=1", "--set", "组合框_19频段=auto", "--set",
+                           "编辑框_19无线密码=Mavek@2015"});
     EXPECT_EQ(ok.code, 0) << ok.err;
     vorlix::WirelessDhcpFields f =
         vorlix::wireless_dhcp_fields(vorlix::Form::defaults(vorlix::wireless_dhcp_page_spec()));
+    f.key = "Mavek@2015";
     f.wpa_eap = true;
     f.frequency = "auto";
     EXPECT_EQ(ok.out, vorlix::generate_wireless_dhcp(f).script);

@@ -52,14 +52,23 @@ TEST(WanCli, RowsFromAFormFileWithHostileCells) {
         << R"({"超级列表框_16": [["my adsl", "pa$word", "ether2", "192.168.0.1-192.168.0.9"],
                                                              ["a\"b", "", "ether3", "192.168.0.10"]],
                                             "编辑框_16首选DNS": ""})";
+    // A line without its password stops the press, naming the line.
+    const CliRun none = cli({"generate", "按钮_16生成", "--form", (dir / "pppoe.json").string()});
+    EXPECT_EQ(none.code, 1);
+    EXPECT_EQ(none.out, "");
+    EXPECT_EQ(none.err, "「当前配置列表」第2行「宽带密码」不能为空,请填写后再生成!\n");
+    std::ofstream(dir / "pppoe.json")
+        << R"({"超级列表框_16": [["my adsl", "pa$word", "ether2", "192.168.0.1-192.168.0.9"],
+                                                             ["a\"b", " ", "ether3", "192.168.0.10"]],
+                                            "编辑框_16首选DNS": ""})";
     const CliRun r = cli({"generate", "按钮_16生成", "--form", (dir / "pppoe.json").string()});
     EXPECT_EQ(r.code, 0) << r.err;
     vorlix::SplitRoutingFields f = vorlix::pppoe_split_fields(vorlix::Form::defaults(vorlix::pppoe_split_page_spec()));
     f.dns1 = "";
-    f.lines = {{"my adsl", "pa$word", "ether2", "192.168.0.1-192.168.0.9"}, {"a\"b", "", "ether3", "192.168.0.10"}};
+    f.lines = {{"my adsl", "pa$word", "ether2", "192.168.0.1-192.168.0.9"}, {"a\"b", " ", "ether3", "192.168.0.10"}};
     EXPECT_EQ(r.out, vorlix::generate_pppoe_split(f).script);
     EXPECT_NE(r.out.find(R"( user="my adsl" password="pa\$word" )"), std::string::npos);
-    EXPECT_NE(r.out.find(R"( user="a\"b" password="" )"), std::string::npos);
+    EXPECT_NE(r.out.find(R"( user="a\"b" password=" " )"), std::string::npos);
     std::filesystem::remove_all(dir);
 }
 

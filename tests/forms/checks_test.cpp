@@ -55,12 +55,14 @@ TEST(Checks, ValuesFitTheirTypes) {
     }
 }
 
-// A page of one field of each sort, and a button that writes what it reads.
+// A page of one field of each sort, a button that writes what it reads, and one that reads nothing but
+// draws a random number.
 Outcome echo(const Form& form, Env&) {
-    return Outcome::from(Result::ok("/ip address add address=" + form.text("ip") + " comment=" + form.text("note")));
+    return Outcome::from(Result::ok("/ip address add address=" + form.text("ip") + " comment=" + form.text("note") +
+                                    " " + form.text("user") + form.text("box")));
 }
-Outcome untouched(const Form&, Env&) {
-    return Outcome::from(Result::ok("/system reboot"));
+Outcome untouched(const Form&, Env& env) {
+    return Outcome::from(Result::ok("/system reboot " + std::to_string(env.random.next())));
 }
 
 const PageSpec& page() {
@@ -89,7 +91,8 @@ Outcome press_with(const std::vector<std::pair<std::string, std::string>>& sets,
 }
 
 // Each bound at its edge: the longest value is taken, one byte more is refused with the field's name and
-// the focus on it, whatever the button reads.
+// the focus on it by a button that reads it. A button that does not read it is not held up, and draws
+// the same random numbers as it would without the overlong value.
 TEST(Checks, EveryTypedValueHasALengthBound) {
     struct Case {
         std::string_view why, field;
@@ -103,13 +106,85 @@ TEST(Checks, EveryTypedValueHasALengthBound) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         EXPECT_TRUE(press_with({{std::string(c.field), std::string(c.ok, 'x')}}).script);
-        const Outcome o = press_with({{std::string(c.field), std::string(c.ok + 1, 'x')}}, "other");
+        const Outcome o = press_with({{std::string(c.field), std::string(c.ok + 1, 'x')}});
         EXPECT_FALSE(o.script);
         ASSERT_TRUE(o.message);
         EXPECT_EQ(o.message->focus, c.field);
         EXPECT_NE(o.message->text.find("当前" + std::to_string(c.ok + 1) + "字节"), std::string::npos)
             << o.message->text;
+        EXPECT_EQ(press_with({{std::string(c.field), std::string(c.ok + 1, 'x')}}, "other").script,
+                  press_with({}, "other").script);
     }
+}
+
+// A message names a field by what the user sees beside it, however the page labels it.
+TEST(Checks, MessagesNameAFieldByWhatTheUserSees) {
+    const PageSpec page{.caption = "页面",
+                        .controls = {
+                            group_box("g", "线路设置"),
+                            edit("addr", "允许访问的IP地址:", "").in("g"),
+                            edit("mask", "/", "").typed(ValueType::prefix).in("g").beside(),
+                            check_box("use", "账号前缀:", false).in("g"),
+                            edit("prefix", "", "").in("g").beside(),
+                            edit("hinted", "", "").in("g").hinted("(支持中文备注)"),
+                            edit("bare", "", "").in("g"),
+                            edit("loose", "", ""),
+                            line_list("list", {{"宽带账号", 100}, {"宽带密码", 100, ValueType::text, true}}).in("g"),
+                        }};
+    struct Case {
+        std::string_view control, want;
+    };
+    const Case cases[] = {
+        {"addr", "允许访问的IP地址"},
+        {"mask", "允许访问的IP地址的掩码位数"},
+        {"use", "账号前缀"},
+        {"prefix", "账号前缀"},
+        {"hinted", "支持中文备注"},
+        {"bare", "线路设置"},
+        {"loose", "页面"},
+        {"list", "线路设置"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        EXPECT_EQ(field_title(page, *page.find(c.control)), c.want);
+    }
+    Form form = Form::defaults(page);
+    form.at("list").rows = {{"a", "p"}, {"b", ""}, {std::string(300, 'x'), "p"}};
+    const ControlNames read = {"list"};
+    const std::optional<Message> empty = empty_problem(page, form, read);
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(empty->text, "「线路设置」第2行「宽带密码」不能为空,请填写后再生成!");
+    EXPECT_EQ(empty->focus, "list");
+    EXPECT_FALSE(empty_problem(page, form, read, EmptyRows::allowed));
+    const std::optional<Message> bound = bound_problem(page, form, read);
+    ASSERT_TRUE(bound);
+    EXPECT_EQ(bound->text, "「线路设置」第3行「宽带账号」最长255字节,当前300字节");
+    EXPECT_FALSE(bound_problem(page, form, {}));
+}
+
+// A field that takes a password is refused empty by a press that uses it, with its label and the focus
+// on it; a press that does not use it goes ahead.
+TEST(Checks, AnEmptyPasswordIsRefusedByTheButtonThatUsesIt) {
+    static const PageSpec kPage{.caption = "t",
+                                .controls = {
+                                    edit("pw", "密码:", "").not_empty(),
+                                    button("b", "go"),
+                                    button("other", "go"),
+                                }};
+    const PageEntry entry{&kPage,
+                          {{"b", [](const Form& f, Env&) { return Outcome::from(Result::ok("pw=" + f.text("pw"))); }},
+                           {"other", untouched}}};
+    SeededRandom random(1);
+    Env env{random, {2016, 3, 5, 7, 8, 9}, ""};
+    Form form = Form::defaults(kPage);
+    const Outcome refused = press(entry, form, "b", env);
+    EXPECT_FALSE(refused.script);
+    ASSERT_TRUE(refused.message);
+    EXPECT_EQ(refused.message->text, "请输入「密码」!");
+    EXPECT_EQ(refused.message->focus, "pw");
+    EXPECT_TRUE(press(entry, form, "other", env).script);
+    form.at("pw").text = "s3cret";
+    EXPECT_EQ(press(entry, form, "b", env).script, "pw=s3cret");
 }
 
 TEST(Checks, CharactersGbkCannotHoldAreRefusedWhereTheyWouldReachTheRouter) {

@@ -4,6 +4,7 @@
 
 #include "forms/checks.hpp"
 #include "forms/control_kind.hpp"
+#include "forms/press.hpp"
 #include "generators/all_pages.hpp"
 #include "script/ipv4.hpp"
 
@@ -33,6 +34,51 @@ TEST(Registry, EveryBindingRunsOnItsDefaults) {
             }
         }
     }
+}
+
+// No password ships with the program: every field that takes one starts empty, and a press that uses it
+// refuses while it is empty, naming the field by its label and putting the focus there. A list of
+// lines refuses a line without its password.
+TEST(Registry, NoPasswordShipsAndAnEmptyOneIsRefused) {
+    const auto takes_password = [](const PageSpec& page, const ControlSpec& c) {
+        return c.kind == ControlKind::password ||
+               (kind_info(c.kind).value == ValueForm::text && field_title(page, c).ends_with("密码"));
+    };
+    std::size_t refused = 0;
+    for (const PageEntry* entry : registry().entries()) {
+        const PageSpec& page = *entry->spec;
+        SCOPED_TRACE(page.caption);
+        Form typed = Form::defaults(page);
+        for (const ControlSpec& c : page.controls) {
+            if (!takes_password(page, c)) continue;
+            EXPECT_EQ(c.text, "") << c.name;
+            typed.at(c.name).text = "Typed@2015x";
+        }
+        for (const Binding& b : entry->bindings) {
+            if (b.kind != BindingKind::generate) continue;
+            SCOPED_TRACE(b.control);
+            SeededRandom random(7);
+            Env env{random, {2016, 3, 5, 7, 8, 9}, ""};
+            press(*entry, typed, b.control, env);
+            const ControlNames read = typed.reads();
+            for (const ControlSpec& c : page.controls) {
+                if (!takes_password(page, c) || !read.contains(c.name)) continue;
+                SCOPED_TRACE(c.name);
+                Form emptied = typed;
+                emptied.at(c.name).text.clear();
+                const Outcome o = press(*entry, emptied, b.control, env);
+                EXPECT_FALSE(o.script);
+                ASSERT_TRUE(o.message);
+                EXPECT_EQ(o.message->focus, c.name);
+                EXPECT_NE(o.message->text.find(field_title(page, c)), std::string::npos) << o.message->text;
+                ++refused;
+            }
+        }
+        for (const ControlSpec& c : page.controls)
+            for (std::size_t k = 0; k < c.columns.size(); ++k)
+                EXPECT_EQ(c.columns[k].required, c.columns[k].title.ends_with("密码")) << c.columns[k].title;
+    }
+    EXPECT_GE(refused, 10u);
 }
 
 // The tree has one item per page that it names, level 1 for the first page of each outer tab, and

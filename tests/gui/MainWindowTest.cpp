@@ -98,6 +98,7 @@ TEST_F(MainWindowTest, PagesAreBuiltWhenFirstShown) {
 
 TEST_F(MainWindowTest, GenerateButtonFillsThePaneAndGutter) {
     window.selectTreeItem(1);
+    QTest::keyClicks(find<QLineEdit>("编辑框_01密码"), "Mavek@2015");
     QTest::mouseClick(find<QPushButton>("按钮_01生成"), Qt::LeftButton);
     EXPECT_EQ(window.scriptPane()->script(),
               "/user add name=\"MAVEK\" password=\"Mavek@2015\" group=\"full\" address=\"0.0.0.0/0\" "
@@ -123,6 +124,14 @@ TEST_F(MainWindowTest, EmptyUserNameIsReportedAndFocused) {
     EXPECT_EQ(messages.seen[0].icon, kIconInformation);
     EXPECT_FALSE(messages.seen[0].caption);
     EXPECT_EQ(window.focusWidget(), find("编辑框_01用户名"));
+    EXPECT_EQ(window.scriptPane()->script(), before);
+
+    // No password comes with the page: with a name, the press asks for one.
+    QTest::keyClicks(find<QLineEdit>("编辑框_01用户名"), "noc");
+    QTest::mouseClick(find<QPushButton>("按钮_01生成"), Qt::LeftButton);
+    ASSERT_EQ(messages.seen.size(), 2u);
+    EXPECT_EQ(messages.seen[1].text, "请输入管理员的密码!");
+    EXPECT_EQ(window.focusWidget(), find("编辑框_01密码"));
     EXPECT_EQ(window.scriptPane()->script(), before);
 }
 

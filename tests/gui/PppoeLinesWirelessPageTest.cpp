@@ -70,6 +70,13 @@ TEST_F(PppoeLinesWirelessPageTest, VrrpLinesTypedIntoTheListGiveTheScript) {
 
 TEST_F(PppoeLinesWirelessPageTest, VlanLinesTypedIntoTheListGiveOneBridgeEach) {
     open(vlan_pppoe_page());
+    // No password comes with the page: a line waits for one.
+    press("按钮_18添加账号");
+    ASSERT_EQ(messages.seen.size(), 1u);
+    EXPECT_EQ(messages.seen[0].text, "请输入「宽带密码」!");
+    EXPECT_EQ(view->focusWidget(), find("编辑框_18配置密码"));
+    messages.seen.clear();
+    type("编辑框_18配置密码", "123456");
     for (const char* id : {"10", "20", "30"}) {
         type("编辑框_18配置账号", (std::string("adsl") + id).c_str());
         type("编辑框_18配置VLANID", id);
@@ -89,6 +96,8 @@ TEST_F(PppoeLinesWirelessPageTest, ShowPasswordUnmasksTheKeyAndMasksItAgain) {
     open(wireless_dhcp_page());
     auto* key = find<QLineEdit>("编辑框_19无线密码");
     ASSERT_NE(key, nullptr);
+    EXPECT_EQ(key->text(), QString());  // no key comes with the page
+    type("编辑框_19无线密码", "Mavek@2015");
     const QString text = key->text();
     EXPECT_EQ(key->echoMode(), QLineEdit::Password);
     click("选择框_19显示密码");

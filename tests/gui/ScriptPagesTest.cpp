@@ -92,6 +92,7 @@ TEST_F(DdnsPageTest, GenerateUsesTheSuffixAsShown) {
     QSignalSpy scripts(&view, &PageView::scriptReady);
     click("单选框_60花生壳");
     find<QComboBox>("组合框_60域名后缀")->setEditText(QStringLiteral(".example.org"));
+    QTest::keyClicks(find("编辑框_60用户密码"), "Mavek2015");  // none comes with the page
     QTest::mouseClick(find("按钮_60生成"), Qt::LeftButton);
     ASSERT_EQ(scripts.count(), 1);
     const std::string script = scripts.at(0).at(0).value<std::string>();
@@ -105,11 +106,13 @@ TEST(ScriptPagesView, EachGenerateButtonHandsItsScriptToTheWindow) {
         PageEntry (*page)();
         const char* button;
         std::string_view starts;
+        const char* password = nullptr;  // the mail account's: none comes with the page
     };
     const Case cases[] = {
         {online_count_page, "按钮_71生成", "/ip firewall address-list add address=192.168.1.0/24 "},
         {scheduled_backup_page, "按钮_72生成", "/system scheduler add interval=1d00:00:00 "},
-        {mail_backup_page, "按钮_73生成", "/system script remove [find name=Mavek_MailBackup]\r\n"},
+        {mail_backup_page, "按钮_73生成", "/system script remove [find name=Mavek_MailBackup]\r\n",
+         "编辑框_73邮箱密码"},
         {pcc_rebalance_page, "按钮_73生成1", "/system scheduler remove [find name=Mavek_PCC]\r\n"},
         {expiry_reminder_page, "按钮_75生成", "/ip firewall mangle\r\n"},
     };
@@ -120,6 +123,7 @@ TEST(ScriptPagesView, EachGenerateButtonHandsItsScriptToTheWindow) {
         view.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
         QSignalSpy scripts(&view, &PageView::scriptReady);
+        if (c.password != nullptr) QTest::keyClicks(view.control(c.password), "Mavek2015");
         QTest::mouseClick(view.control(c.button), Qt::LeftButton);
         ASSERT_EQ(scripts.count(), 1);
         EXPECT_TRUE(scripts.at(0).at(0).value<std::string>().starts_with(c.starts));

@@ -17,11 +17,11 @@ namespace {
 TEST(VpnPages, ClientRouteChoiceReachesTheScript) {
     struct Case {
         PageEntry (*page)();
-        const char *radio, *button, *client;
+        const char *radio, *button, *client, *password;
     };
     const Case cases[] = {
-        {pptp_page, "单选框_51电信路由", "按钮_51生成3", "/interface pptp-client add "},
-        {l2tp_page, "单选框_52网通路由", "按钮_52生成3", "/interface l2tp-client add "},
+        {pptp_page, "单选框_51电信路由", "按钮_51生成3", "/interface pptp-client add ", "编辑框_51密码2"},
+        {l2tp_page, "单选框_52网通路由", "按钮_52生成3", "/interface l2tp-client add ", "编辑框_52密码2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
@@ -30,6 +30,7 @@ TEST(VpnPages, ClientRouteChoiceReachesTheScript) {
         view.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
         QSignalSpy scripts(&view, &PageView::scriptReady);
+        QTest::keyClicks(view.control(c.password), "mavek2015");    // none comes with the page
         QTest::mouseClick(view.control(c.button), Qt::LeftButton);  // the default route first
         QWidget* radio = view.control(c.radio);
         test::clickIndicator(radio);

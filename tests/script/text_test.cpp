@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <set>
+#include <vector>
+
 #include "script/encoding.hpp"
 #include "script/random.hpp"
 #include "script/script_builder.hpp"
@@ -97,6 +101,62 @@ TEST(Random, RemainderMapping) {
     EXPECT_EQ(random_in_range(source, -10, -1), -3);  // -10 + 7 % 10
     SeededRandom a(42), b(42);
     EXPECT_EQ(a.next(), b.next());
+}
+
+// What someone holding 624 consecutive values of a Mersenne Twister says the following ones are: its
+// state, read back from those values, run forward.
+std::vector<std::uint32_t> mt_predicted(const std::vector<std::uint32_t>& seen, std::size_t count) {
+    const auto untemper = [](std::uint32_t y) {
+        y ^= y >> 18;
+        y ^= (y << 15) & 0xefc60000u;
+        std::uint32_t x = y;
+        for (int i = 0; i < 5; ++i) x = y ^ ((x << 7) & 0x9d2c5680u);
+        y = x;
+        for (int i = 0; i < 3; ++i) x = y ^ (x >> 11);
+        return x;
+    };
+    const auto temper = [](std::uint32_t y) {
+        y ^= y >> 11;
+        y ^= (y << 7) & 0x9d2c5680u;
+        y ^= (y << 15) & 0xefc60000u;
+        return y ^ (y >> 18);
+    };
+    std::vector<std::uint32_t> state;
+    for (const std::uint32_t v : seen) state.push_back(untemper(v));
+    std::vector<std::uint32_t> out;
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::size_t at = state.size() - 624;
+        const std::uint32_t y = (state[at] & 0x80000000u) | (state[at + 1] & 0x7fffffffu);
+        const std::uint32_t next = state[at + 397] ^ (y >> 1) ^ ((y & 1u) != 0 ? 0x9908b0dfu : 0u);
+        state.push_back(next);
+        out.push_back(temper(next));
+    }
+    return out;
+}
+
+std::size_t predicted_values(RandomSource& source) {
+    std::vector<std::uint32_t> seen(624);
+    for (std::uint32_t& v : seen) v = source.next();
+    std::size_t hits = 0;
+    for (const std::uint32_t want : mt_predicted(seen, 16)) hits += source.next() == want ? 1 : 0;
+    return hits;
+}
+
+// Without a seed the passwords come from the operating system: the values a user sees (the accounts
+// of one batch) tell nothing about the others. With one, the sequence is the repeatable one that
+// scripts and tests rely on.
+TEST(Random, UnseededValuesCannotBePredictedFromEarlierOnes) {
+    const std::unique_ptr<RandomSource> seeded = random_source(42);
+    EXPECT_EQ(predicted_values(*seeded), 16u);  // the attack works where it should
+    EXPECT_EQ(random_source(42)->next(), 1608637542u);
+    EXPECT_EQ(random_source(5489)->next(), 3499211612u);
+
+    const std::unique_ptr<RandomSource> system = random_source(std::nullopt);
+    EXPECT_EQ(predicted_values(*system), 0u);
+    SystemRandom a, b;
+    std::set<std::uint32_t> values;
+    for (int i = 0; i < 200; ++i) values.insert({a.next(), b.next()});
+    EXPECT_GT(values.size(), 395u);  // two sources never replay one sequence
 }
 
 TEST(ScriptBuilder, JoinsWithCrLfAndKeepsExplicitBlanks) {

@@ -33,7 +33,8 @@ std::string_view fixed_rule_set_script(std::string_view button) {
 
 Result generate_fixed_rule_set(std::string_view button) {
     const std::string_view script = fixed_rule_set_script(button);
-    if (script.empty()) return Result::refuse("没有内置的脚本: " + std::string(button), {}, kIconError);
+    // The user knows which button was pressed; its internal name would tell them nothing.
+    if (script.empty()) return Result::refuse("这个按钮没有内置的脚本!", {}, kIconError);
     return Result::ok(std::string(script));
 }
 

@@ -87,7 +87,7 @@ const PageSpec& pppoe_accounts_page_spec() {
                 .at_most(64)
                 .in(name::single),
             edit(name::user, "用户名:", "MAVEK").at_most(64).in(name::single),
-            edit(name::password, "密码:", "mavek2015").at_most(64).in(name::single),
+            edit(name::password, "密码:", "").at_most(64).not_empty().in(name::single),
             check_box(name::bind_mac, "绑定MAC:", false).in(name::single),
             edit(name::mac, "", "00:00:00:00:00:00")
                 .typed(ValueType::mac)

@@ -99,8 +99,9 @@ const PageSpec& ddns_page_spec() {
                       "您申请的帐号才能正常使用."),
                 group_box(name::group, "申请动态域名配置生成DDNS脚本"),
                 edit(name::account, "用户账号:", "username").at_most(64).in(name::group).hinted("在服务商所申请的帐号"),
-                edit(name::password, "用户密码:", "Mavek2015")
+                edit(name::password, "用户密码:", "")
                     .at_most(64)
+                    .not_empty()
                     .in(name::group)
                     .hinted("在服务商所申请的帐号密码"),
                 edit(name::prefix, "绑定域名:", "username").in(name::group).hinted("在服务商所申请的二级域名"),

@@ -108,9 +108,8 @@ constexpr VpnNames kL2tp{
 
 constexpr const char* kGenerate = "5.X/6.X系列脚本生成";
 
-// A sample password and a server address from the documentation range (RFC 5737), so that a script
-// generated from the defaults connects nowhere by accident.
-constexpr const char* kSamplePassword = "mavek2015";
+// A server address from the documentation range (RFC 5737), so that a script generated from the
+// defaults connects nowhere by accident.
 constexpr const char* kSampleServer = "203.0.113.10";
 
 // "pptp" or "l2tp": the word in the RouterOS menus (/interface pptp-server, service=pptp).
@@ -173,7 +172,7 @@ PageSpec vpn_page_spec(const VpnNames& n) {
             group_box(n.account_group, w("添加PPTP帐号")),
             edit(n.account_profile, "策略配置名称:", word + "_profile").in(n.account_group),
             edit(n.user, "用户名:", "MAVEK").at_most(64).in(n.account_group),
-            edit(n.password, "密码:", kSamplePassword).at_most(64).in(n.account_group),
+            edit(n.password, "密码:", "").at_most(64).not_empty().in(n.account_group),
             check_box(n.bind_mac, "绑定MAC", false).in(n.account_group),
             // Left untyped: what a PPTP or L2TP server compares with caller-id is the
             // client's address, so an address typed here must not draw a warning.
@@ -186,7 +185,7 @@ PageSpec vpn_page_spec(const VpnNames& n) {
                 .hinted(w("(如果非多PPTP连接用户,这里请保持默认)")),
             edit(n.server, w("PPTP服务器IP:"), kSampleServer).typed(ValueType::ipv4).in(n.client_group),
             edit(n.client_user, "用户名:", "Mavek").at_most(64).in(n.client_group),
-            edit(n.client_password, "密码:", kSamplePassword).at_most(64).in(n.client_group),
+            edit(n.client_password, "密码:", "").at_most(64).not_empty().in(n.client_group),
             edit(n.telecom_gateway, "电信网关:", "120.42.112.1").typed(ValueType::ipv4).in(n.client_group),
             edit(n.netcom_gateway, "网通网关:", "210.13.100.1")
                 .typed(ValueType::ipv4)

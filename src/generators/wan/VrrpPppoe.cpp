@@ -113,11 +113,11 @@ const PageSpec& vrrp_pppoe_page_spec() {
             button(name::generate, "5.X/6.X系列脚本生成").in(name::settings),
             group_box(name::lines, "当前配置列表"),
             edit(name::account, "宽带账号:", "adsl0001").at_most(64).in(name::lines),
-            edit(name::password, "宽带密码:", "123456").at_most(64).in(name::lines),
+            edit(name::password, "宽带密码:", "").at_most(64).not_empty().in(name::lines),
             button(name::add, "添加账号").in(name::lines),
             button(name::modify, "修改账号").in(name::lines).beside(),
             button(name::remove, "删除账号").in(name::lines).beside(),
-            line_list(name::list, {{"宽带账号", 180}, {"宽带密码", 180}}).in(name::lines),
+            line_list(name::list, {{"宽带账号", 180}, {"宽带密码", 180, ValueType::text, true}}).in(name::lines),
         }};
     return kPage;
 }

@@ -176,7 +176,7 @@ const PageSpec& wireless_dhcp_page_spec() {
             check_box(name::wpa2_psk, "WPA2 PSK", true).in(name::settings).beside(),
             check_box(name::wpa_eap, "WPA EAP", false).in(name::settings).beside(),
             check_box(name::wpa2_eap, "WPA2 EAP", false).in(name::settings).beside(),
-            password(name::key, "无线网络登录密码:", "Mavek@2015").in(name::settings),
+            password(name::key, "无线网络登录密码:", "").in(name::settings),
             check_box(name::show_key, "显示密码", false).in(name::settings).beside().unmasks(name::key),
             check_box(name::unicast_tkip, "tkip", false).labelled("Unicast Ciphers:").in(name::settings),
             check_box(name::unicast_aes, "aes ccm", true).in(name::settings).beside().hinted("(默认选项)"),

@@ -73,6 +73,7 @@ TEST(FixedRuleSets, AButtonWithoutARuleSetIsRefused) {
     const Result r = generate_fixed_rule_set("按钮_46生成1");
     ASSERT_TRUE(r.refusal);
     EXPECT_EQ(r.refusal->icon, kIconError);
+    EXPECT_EQ(r.refusal->text.find("按钮_"), std::string::npos) << r.refusal->text;  // no internal name
 }
 
 // The long scripts are laid out as RouterOS exports them, so they read the same as the router's own

@@ -44,9 +44,11 @@ TEST(PppoeAccount, OneTypedAccount) {
         std::string_view want;
     };
     const Case cases[] = {
-        {"defaults", {}, "/ppp secret add name=\"MAVEK\" password=\"mavek2015\" service=pppoe profile=pppoe_profile"},
+        {"defaults and a typed password",
+         {{"编辑框_22密码", "mavek2015"}},
+         "/ppp secret add name=\"MAVEK\" password=\"mavek2015\" service=pppoe profile=pppoe_profile"},
         {"the caller id stands before the profile",
-         {{"选择框_22绑定mac", "1"}},
+         {{"选择框_22绑定mac", "1"}, {"编辑框_22密码", "mavek2015"}},
          "/ppp secret add name=\"MAVEK\" password=\"mavek2015\" service=pppoe caller-id=00:00:00:00:00:00 "
          "profile=pppoe_profile"},
         {"hostile name, password and profile",

@@ -13,7 +13,8 @@ namespace {
 using test::press_outcome;
 
 // The update script a press of 按钮_60生成 hands to the router, as the router stores it.
-std::optional<std::string> stored_ddns(const test::Sets& sets) {
+std::optional<std::string> stored_ddns(test::Sets sets) {
+    sets.insert(sets.begin(), {"编辑框_60用户密码", "Mavek2015"});  // none comes with the page
     const Outcome o = press_outcome("按钮_60生成", sets);
     EXPECT_FALSE(o.message);
     if (!o.script) return std::nullopt;

@@ -12,8 +12,8 @@ Outcome press(const std::string& button, const test::Sets& sets = {}) {
     return test::press_outcome(button, sets);
 }
 
-TEST(AdminAccount, DefaultsGiveOneLine) {
-    const Outcome o = press("按钮_01生成");
+TEST(AdminAccount, DefaultsAndATypedPasswordGiveOneLine) {
+    const Outcome o = press("按钮_01生成", {{"编辑框_01密码", "Mavek@2015"}});
     ASSERT_TRUE(o.script);
     EXPECT_EQ(*o.script,
               "/user add name=\"MAVEK\" password=\"Mavek@2015\" group=\"full\" address=\"0.0.0.0/0\" "
@@ -46,7 +46,8 @@ TEST(AdminAccount, EmptyNameOrPasswordIsRefusedAndFocused) {
     EXPECT_EQ(o.message->icon, kIconInformation);
     EXPECT_EQ(o.message->focus, "编辑框_01用户名");
 
-    o = press("按钮_01生成", {{"编辑框_01密码", ""}});
+    o = press("按钮_01生成");  // no password comes with the page
+    EXPECT_FALSE(o.script);
     ASSERT_TRUE(o.message);
     EXPECT_EQ(o.message->text, "请输入管理员的密码!");
     EXPECT_EQ(o.message->focus, "编辑框_01密码");

@@ -12,8 +12,14 @@
 namespace vorlix {
 namespace {
 
-using test::press;
 using test::Sets;
+
+// A press of one of the two pages with both its passwords typed: none comes with the page.
+std::string press(std::string_view button, Sets sets = {}) {
+    const std::string page = button.starts_with("按钮_51") ? "51" : "52";
+    sets.insert(sets.begin(), {{"编辑框_" + page + "密码1", "mavek2015"}, {"编辑框_" + page + "密码2", "mavek2015"}});
+    return test::press(button, sets);
+}
 
 TEST(VpnServer, DefaultsGiveEachClientItsOwnAddress) {
     EXPECT_EQ(press("按钮_51生成1"),

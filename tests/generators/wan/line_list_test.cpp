@@ -146,6 +146,9 @@ TEST(LineList, EveryPageListWorksThroughItsBindings) {
         const ControlSpec* control = page.find(list->list);
         ASSERT_NE(control, nullptr);
         Form form = Form::defaults(page);
+        // No password comes with a page: one is typed first.
+        for (const std::string_view input : list->inputs)
+            if (page.find(input)->required) form.at(input).text = "123456";
 
         Outcome o = press(list->add_button, form);
         EXPECT_FALSE(o.message);
@@ -165,11 +168,11 @@ TEST(LineList, EveryPageListWorksThroughItsBindings) {
 
         EXPECT_TRUE(press(list->list, form).updates.empty());  // nothing selected
         form.at(list->list).index = 0;
-        const Form defaults = Form::defaults(page);
+        const Form typed = form;
         for (const std::string_view input : list->inputs) form.at(input).text = "changed";
         o = press(list->list, form);
         ASSERT_EQ(o.updates.size(), list->inputs.size());
-        for (const ControlUpdate& u : o.updates) EXPECT_EQ(u.value.text, defaults.text(u.name)) << u.name;
+        for (const ControlUpdate& u : o.updates) EXPECT_EQ(u.value.text, typed.text(u.name)) << u.name;
         EXPECT_TRUE(form.unknown_reads().empty());
     }
 }

@@ -27,7 +27,7 @@ TEST(SingleLine, DefaultsGiveTheWholeSetUp) {
               "/ip firewall mangle add chain=forward protocol=tcp tcp-flags=syn action=change-mss new-mss=1440\r\n"
               "/ip dns set allow-remote-requests=yes cache-size=2048KiB max-udp-packet-size=512 "
               "servers=218.85.152.99,218.85.157.99");
-    EXPECT_EQ(press("按钮_12生成"),
+    EXPECT_EQ(press("按钮_12生成", {{"编辑框_12密码", "123456"}}),
               "/ip address add address=192.168.0.254/24 interface=ether2 comment=\"default\\20gateway\"\r\n"
               "/interface pppoe-client add name=pppoe-out1 interface=ether1 user=059112345678 password=123456 "
               "add-default-route=yes disabled=no\r\n"
@@ -79,8 +79,9 @@ TEST(SingleLine, DnsServersFromEitherBox) {
         const std::string fixed = press(
             "按钮_11生成", {{"编辑框_11首选DNS", std::string(c.dns1)}, {"编辑框_11备用DNS", std::string(c.dns2)}});
         EXPECT_TRUE(line_of(fixed, 5).ends_with(c.want)) << fixed;
-        const std::string pppoe = press(
-            "按钮_12生成", {{"编辑框_12首选DNS", std::string(c.dns1)}, {"编辑框_12备用DNS", std::string(c.dns2)}});
+        const std::string pppoe = press("按钮_12生成", {{"编辑框_12密码", "123456"},
+                                                        {"编辑框_12首选DNS", std::string(c.dns1)},
+                                                        {"编辑框_12备用DNS", std::string(c.dns2)}});
         EXPECT_TRUE(line_of(pppoe, 4).ends_with(c.want)) << pppoe;
     }
 }

@@ -73,6 +73,26 @@ TEST(VlanPppoe, AnEmptyListIsRefusedWithAStopIconAndAnEmptyCaption) {
     EXPECT_EQ(o.message->caption, std::optional<std::string>(""));
 }
 
+// No password comes with the page: a line is added only with one typed, and a line without one (from a
+// form file) stops the script, naming the line.
+TEST(VlanPppoe, ALineNeedsItsPassword) {
+    const Outcome bare = test::press_outcome("按钮_18添加账号");
+    EXPECT_TRUE(bare.updates.empty());
+    ASSERT_TRUE(bare.message);
+    EXPECT_EQ(bare.message->text, "请输入「宽带密码」!");
+    EXPECT_EQ(bare.message->focus, "编辑框_18配置密码");
+
+    const Outcome added = test::press_outcome("按钮_18添加账号", {{"编辑框_18配置密码", "123456"}});
+    ASSERT_EQ(added.updates.size(), 1u);
+    EXPECT_EQ(added.updates[0].value.rows, (Rows{{"adsl0001", "123456", "1"}}));
+
+    const Outcome o =
+        test::press_outcome("按钮_18生成", {{"超级列表框_18", R"([["adsl01","pw1","10"],["adsl02","","20"]])"}});
+    EXPECT_FALSE(o.script);
+    ASSERT_TRUE(o.message);
+    EXPECT_EQ(o.message->text, "「当前配置PPPoE账号」第2行「宽带密码」不能为空,请填写后再生成!");
+}
+
 // Two presses with the same rows: every line but the bridges' is the same, and the bridges differ in
 // their admin-mac alone. Every address is unicast and locally administered, none repeated.
 TEST(VlanPppoe, TwoPressesDifferOnlyInTheMacs) {

@@ -13,8 +13,11 @@ namespace {
 using test::crlf;
 using test::lines_of;
 
+// The page's defaults with a key typed in: none comes with the page.
 WirelessDhcpFields defaults() {
-    return wireless_dhcp_fields(Form::defaults(wireless_dhcp_page_spec()));
+    WirelessDhcpFields f = wireless_dhcp_fields(Form::defaults(wireless_dhcp_page_spec()));
+    f.key = "Mavek@2015";
+    return f;
 }
 
 // The script's commands as RouterOS reads them: a line ending in a backslash goes on with the next,
@@ -42,6 +45,15 @@ std::string value_of(std::string_view command, std::string_view key) {
     if (at == std::string_view::npos) return "<none>";
     const std::size_t from = at + needle.size();
     return std::string(command.substr(from, command.find(' ', from) - from));
+}
+
+// The page comes without a key: pressed as it opens, it asks for one.
+TEST(WirelessDhcp, NoKeyComesWithThePage) {
+    const Outcome o = test::press_outcome("按钮_19生成");
+    EXPECT_FALSE(o.script);
+    ASSERT_TRUE(o.message);
+    EXPECT_EQ(o.message->text, "无线网络登录密码必须是8到63个英文字母、数字或符号!");
+    EXPECT_EQ(o.message->focus, "编辑框_19无线密码");
 }
 
 TEST(WirelessDhcp, DefaultsGiveTheWholeScript) {
