@@ -47,7 +47,9 @@ std::optional<std::string> write_setting(const std::string& data_dir, std::strin
     const std::string path = settings_path(data_dir);
     IniFile ini = load(path);
     if (!ini.set(kSection, key, value)) return "设置值不能含有换行";
-    return write_file_atomically(path, utf8_to_gbk(ini.text()));
+    GbkText gbk = to_gbk(ini.text());
+    if (gbk.error) return gbk.error;
+    return write_file_atomically(path, gbk.bytes);
 }
 
 bool traditional_chosen(const std::string& data_dir) {

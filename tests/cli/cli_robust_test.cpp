@@ -62,6 +62,28 @@ TEST(CliRobust, OutputFileIsReplacedWholeOrNotAtAll) {
     fs::remove_all(dir);
 }
 
+// GBK cannot hold an emoji: with --encoding gbk the script is refused instead of saved with "?".
+TEST(CliRobust, WhatGbkCannotHoldIsRefusedNotWrittenAsQuestionMarks) {
+    const fs::path dir = scratch();
+    const fs::path out = dir / "editor.rsc";
+    std::ofstream(out) << "old";
+    const CliRun gbk =
+        cli({"generate", "按钮_for", "--set", "编辑框_代码=e😀e", "--encoding", "gbk", "-o", out.string()});
+    EXPECT_EQ(gbk.code, 1);
+    EXPECT_EQ(gbk.err, "vorlix-cli: --encoding gbk: 第1行第2个字符「😀」(U+1F600)无法用GBK表示\n");
+    EXPECT_EQ(read_file(out), "old");
+    const CliRun printed = cli({"generate", "按钮_for", "--set", "编辑框_代码=e😀e", "--encoding", "gbk"});
+    EXPECT_EQ(printed.code, 1);
+    EXPECT_EQ(printed.out, "");
+    EXPECT_EQ(cli({"generate", "按钮_for", "--set", "编辑框_代码=e😀e"}).code, 0);  // UTF-8 holds it
+
+    const CliRun escape = cli({"escape", "a😀"});
+    EXPECT_EQ(escape.code, 1);
+    EXPECT_EQ(escape.out, "");
+    EXPECT_NE(escape.err.find("😀"), std::string::npos) << escape.err;
+    EXPECT_EQ(cli({"escape", "--utf8", "a😀"}).out, "a\\F0\\9F\\98\\80\n");
+}
+
 TEST(CliRobust, BadFilesAndArgumentsAreUsageErrors) {
     const fs::path dir = scratch();
     std::string deep(20000, '[');

@@ -202,6 +202,22 @@ TEST_F(ScriptPaneTest, FailedSaveKeepsTheOldFileAndSaysWhy) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("keep.rsc")});  // no leftovers
 }
 
+// GBK has no emoji: saved as "?" it would be lost without a word, so the save is refused and the message
+// says which character stands where.
+TEST_F(ScriptPaneTest, TextGbkCannotHoldIsNotSaved) {
+    test::MessageRecorder messages;
+    const QString file = path("out.rsc");
+    writeFile(file, "old");
+    pane.setScript("/system reboot\r\n# 重启 😀\r\n");
+    EXPECT_FALSE(pane.saveTo(file));
+    EXPECT_EQ(readFile(file), QByteArray("old"));
+    ASSERT_EQ(messages.seen.size(), 1u);
+    EXPECT_EQ(messages.seen[0].icon, kIconError);
+    EXPECT_NE(messages.seen[0].text.find("第2行第6个字符「😀」(U+1F600)无法用GBK表示"), std::string::npos)
+        << messages.seen[0].text;
+    EXPECT_NE(messages.seen[0].text.find("out.rsc"), std::string::npos) << messages.seen[0].text;
+}
+
 TEST_F(ScriptPaneTest, DroppedFilesAreDecoded) {
     struct Case {
         const char* why;

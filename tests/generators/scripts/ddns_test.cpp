@@ -80,7 +80,7 @@ TEST(Ddns, TheScriptRunsFromASchedulerEntry) {
     // What the router stores is the update script, Chinese as GBK.
     const std::optional<std::string> stored = test::value_after(test::logical_lines(*command)[0], "on-event=");
     ASSERT_TRUE(stored);
-    EXPECT_EQ(*stored, utf8_to_gbk(*ddns_update_script(defaults(DdnsProvider::huashengke))));
+    EXPECT_EQ(*stored, utf8_to_gbk_lossy(*ddns_update_script(defaults(DdnsProvider::huashengke))));
 }
 
 TEST(Ddns, MeibuHasNoScript) {
@@ -118,7 +118,7 @@ TEST(Ddns, TypedValuesReachTheProviderAsTyped) {
             ASSERT_EQ(lines.size(), 1u);
             const std::optional<std::string> stored = test::value_after(lines[0], "on-event=");
             ASSERT_TRUE(stored);
-            EXPECT_EQ(test::value_after(*stored, w.local), utf8_to_gbk(value));
+            EXPECT_EQ(test::value_after(*stored, w.local), utf8_to_gbk_lossy(value));
         }
     }
 }
