@@ -275,14 +275,11 @@ bool ScriptPane::saveTo(const QString& path) {
         return false;
     }
     // The GBK bytes replace the target only once all of them are written: a failed save leaves an
-    // existing file as it was.
-    const QString reason =
-        writeFileAtomically(path, QByteArray(gbk.bytes.data(), static_cast<qsizetype>(gbk.bytes.size())));
-    if (reason.isEmpty()) return true;
-    showMessage(
-        {.text = QStringLiteral("无法保存文件 %1:\n%2").arg(QDir::toNativeSeparators(path), reason).toStdString(),
-         .icon = kIconError},
-        window());
+    // existing file as it was. A script may hold passwords: a file made new is for its owner only.
+    const QString error = writeFileAtomically(
+        path, QByteArray(gbk.bytes.data(), static_cast<qsizetype>(gbk.bytes.size())), NewFile::owner);
+    if (error.isEmpty()) return true;
+    showMessage({.text = QStringLiteral("无法保存文件 %1").arg(error).toStdString(), .icon = kIconError}, window());
     return false;
 }
 

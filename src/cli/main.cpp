@@ -294,9 +294,9 @@ int cmd_generate(const GenerateOptions& o) {
     }
     if (outcome.message) std::cerr << outcome.message->text << "\n";
     if (o.output.empty()) return print(bytes);
-    // Through a temporary file: a failure keeps what the file held before.
-    if (auto error = write_file_atomically(o.output, bytes)) {
-        std::cerr << "vorlix-cli: cannot write " << o.output << ": " << *error << "\n";
+    // A script may hold passwords: a file made new is for its owner only.
+    if (auto error = write_file_atomically(o.output, bytes, NewFile::owner)) {
+        std::cerr << "vorlix-cli: cannot write " << *error << "\n";
         return kRefused;
     }
     return kOk;

@@ -218,6 +218,26 @@ TEST_F(ScriptPaneTest, TextGbkCannotHoldIsNotSaved) {
     EXPECT_NE(messages.seen[0].text.find("out.rsc"), std::string::npos) << messages.seen[0].text;
 }
 
+// A script may hold passwords: a file the pane makes is for its owner; a file already there keeps its
+// permissions.
+TEST_F(ScriptPaneTest, ANewScriptFileIsTheOwnersOnly) {
+    test::MessageRecorder messages;
+    pane.setScript("/user add name=a password=b");
+    const QString fresh = path("new.rsc"), shared = path("shared.rsc");
+    writeFile(shared, "old");
+    ASSERT_TRUE(QFile::setPermissions(
+        shared, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    ASSERT_TRUE(pane.saveTo(fresh));
+    ASSERT_TRUE(pane.saveTo(shared));
+    const auto perms = [](const QString& f) {
+        return QFile::permissions(f) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+    };
+    EXPECT_EQ(perms(fresh), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(perms(shared),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    EXPECT_TRUE(messages.seen.empty());
+}
+
 TEST_F(ScriptPaneTest, DroppedFilesAreDecoded) {
     struct Case {
         const char* why;
