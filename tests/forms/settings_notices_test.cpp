@@ -56,6 +56,16 @@ TEST_F(SettingsDir, AFileThatCannotBeWrittenIsReportedAndReadsAsEmpty) {
     fs::remove(dir);
 }
 
+// A settings file far larger than the program ever writes is passed over unread, as if there were none.
+TEST_F(SettingsDir, AnOversizedFileIsPassedOver) {
+    fs::create_directories(dir);
+    std::ofstream(settings_path(path()), std::ios::binary)
+        << "[log]\r\nlanguage=1\r\n" + std::string(1 << 20, 'x') + "\r\n";
+    EXPECT_EQ(read_setting(path(), setting::language), "");
+    std::ofstream(settings_path(path()), std::ios::binary) << "[log]\r\nlanguage=1\r\n" + std::string(1000, 'x');
+    EXPECT_EQ(read_setting(path(), setting::language), "1");
+}
+
 // A value the GBK file cannot hold is refused, not saved as "?".
 TEST_F(SettingsDir, AValueGbkCannotHoldIsRefused) {
     ASSERT_EQ(write_setting(path(), setting::stats_url, "http://a/"), std::nullopt);
