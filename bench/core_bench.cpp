@@ -7,7 +7,7 @@ namespace {
 
 // One megabyte of a typical comment mix: ASCII words, blanks and Chinese (as GBK bytes).
 std::string mixed_text(std::size_t size) {
-    const std::string piece = vorlix::utf8_to_gbk("PPPoE 用户 user-01 到期提醒, ");
+    const std::string piece = vorlix::utf8_to_gbk_lossy("PPPoE 用户 user-01 到期提醒, ");
     std::string out;
     while (out.size() < size) out += piece;
     out.resize(size);

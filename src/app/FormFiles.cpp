@@ -84,9 +84,10 @@ QString refusal(const FormFileRead& read, const PageSpec& page, const QString& f
 
 QString saveForm(const PageView& view, const QString& path) {
     const std::string text = form_file_text(view.spec(), view.collect(), kVersion);
-    const QString reason = writeFileAtomically(path, QByteArray(text.data(), static_cast<qsizetype>(text.size())));
-    if (!reason.isEmpty())
-        return QStringLiteral("无法保存表单文件 %1:\n%2").arg(QDir::toNativeSeparators(path), reason);
+    // The page's password boxes are in it: a file made new is for its owner only.
+    const QString error =
+        writeFileAtomically(path, QByteArray(text.data(), static_cast<qsizetype>(text.size())), NewFile::owner);
+    if (!error.isEmpty()) return QStringLiteral("无法保存表单文件 %1").arg(error);
     remember(path, view.spec().caption);
     return {};
 }

@@ -18,6 +18,7 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <cstdio>
 
 #include "app/AppInfo.hpp"
 #include "app/AreaIndex.hpp"
@@ -374,10 +375,13 @@ QByteArray stateChecksum(const QByteArray& lines) {
 }  // namespace
 
 bool MainWindow::restoreState(const QString& file) {
-    QFile in(file);
-    constexpr qint64 kLargest = 64 * 1024;  // a few hundred bytes when written here
-    if (in.size() > kLargest || !in.open(QIODevice::ReadOnly)) return false;
-    const QByteArray text = in.readAll();
+    // A few hundred bytes when written here. A larger file is passed over unread, and so is anything
+    // but a regular file in its place: a pipe would hold up the start for good, /dev/zero never end.
+    constexpr std::uintmax_t kLargest = 64 * 1024;
+    const FileText read = read_whole_file(file.toStdString(), kLargest);
+    if (read.too_large) std::fprintf(stderr, "vorlix: %s: %s, 已忽略\n", qPrintable(file), read.error->c_str());
+    if (read.error) return false;
+    const QByteArray text(read.bytes.data(), static_cast<qsizetype>(read.bytes.size()));
     const qsizetype check = text.lastIndexOf("check=");
     if (check < 0 || (check > 0 && text[check - 1] != '\n')) return false;
     if (text.mid(check + 6).trimmed() != stateChecksum(text.left(check))) return false;

@@ -1,13 +1,16 @@
 #pragma once
-// The one way the program writes a file the user chose: scripts from the script pane, form files.
+// The window's side of the one way the program writes a file (script/files.hpp): scripts from the
+// script panes, form files, the window's state, the list of recent form files.
 #include <QByteArray>
 #include <QString>
 
+#include "script/files.hpp"
+
 namespace vorlix {
 
-// Writes `bytes` to `path` through a temporary file beside it, which replaces `path` only once
-// everything is written: a failed write leaves an existing file as it was and no temporary file
-// behind. Returns why it failed, or an empty string.
-QString writeFileAtomically(const QString& path, const QByteArray& bytes);
+// Writes `bytes` to `path` as write_file_atomically does: through a temporary file beside it that
+// replaces it only once everything is on the disk, through symbolic links, into a device in place.
+// Returns "PATH: reason" when it failed, or an empty string.
+QString writeFileAtomically(const QString& path, const QByteArray& bytes, NewFile access = NewFile::shared);
 
 }  // namespace vorlix

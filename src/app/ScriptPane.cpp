@@ -263,15 +263,23 @@ void ScriptPane::saveAs(const QString& title) {
 }
 
 bool ScriptPane::saveTo(const QString& path) {
+    // A character GBK cannot hold would be saved as "?", a script that no longer says what was typed:
+    // the save is refused, and the message says which character to change and where it is.
+    const GbkText gbk = to_gbk(script());
+    if (gbk.error) {
+        showMessage({.text = QStringLiteral("无法保存文件 %1:\n%2,请删去或换掉这个字符后再保存。")
+                                 .arg(QDir::toNativeSeparators(path), qs(*gbk.error))
+                                 .toStdString(),
+                     .icon = kIconError},
+                    window());
+        return false;
+    }
     // The GBK bytes replace the target only once all of them are written: a failed save leaves an
-    // existing file as it was.
-    const std::string bytes = utf8_to_gbk(script());
-    const QString reason = writeFileAtomically(path, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
-    if (reason.isEmpty()) return true;
-    showMessage(
-        {.text = QStringLiteral("无法保存文件 %1:\n%2").arg(QDir::toNativeSeparators(path), reason).toStdString(),
-         .icon = kIconError},
-        window());
+    // existing file as it was. A script may hold passwords: a file made new is for its owner only.
+    const QString error = writeFileAtomically(
+        path, QByteArray(gbk.bytes.data(), static_cast<qsizetype>(gbk.bytes.size())), NewFile::owner);
+    if (error.isEmpty()) return true;
+    showMessage({.text = QStringLiteral("无法保存文件 %1").arg(error).toStdString(), .icon = kIconError}, window());
     return false;
 }
 

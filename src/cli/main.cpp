@@ -288,12 +288,20 @@ int cmd_generate(const GenerateOptions& o) {
                         : outcome.web_page ? *outcome.web_page + "\n"  // the browser is the window's
                         : edited           ? *edited
                                            : updates_text(page, outcome.updates);
-    if (o.encoding == "gbk") bytes = utf8_to_gbk(bytes);
+    if (o.encoding == "gbk") {
+        // A character GBK lacks would be saved as "?": the script is refused instead.
+        GbkText gbk = to_gbk(bytes);
+        if (gbk.error) {
+            std::cerr << "vorlix-cli: --encoding gbk: " << *gbk.error << "\n";
+            return kRefused;
+        }
+        bytes = std::move(gbk.bytes);
+    }
     if (outcome.message) std::cerr << outcome.message->text << "\n";
     if (o.output.empty()) return print(bytes);
-    // Through a temporary file: a failure keeps what the file held before.
-    if (auto error = write_file_atomically(o.output, bytes)) {
-        std::cerr << "vorlix-cli: cannot write " << o.output << ": " << *error << "\n";
+    // A script may hold passwords: a file made new is for its owner only.
+    if (auto error = write_file_atomically(o.output, bytes, NewFile::owner)) {
+        std::cerr << "vorlix-cli: cannot write " << *error << "\n";
         return kRefused;
     }
     return kOk;
@@ -324,9 +332,10 @@ int cmd_subnet_split(const std::string& octet, const std::string& count) {
     return kOk;
 }
 
-// The text an escape command works on: the GBK bytes of the typed text, or its UTF-8 bytes.
-std::string bytes_of(const std::string& text, bool utf8) {
-    return utf8 ? text : utf8_to_gbk(text);
+// The text an escape command works on: the GBK bytes of the typed text, or its UTF-8 bytes; or why the
+// text has no GBK bytes.
+GbkText bytes_of(const std::string& text, bool utf8) {
+    return utf8 ? GbkText{text, std::nullopt} : to_gbk(text);
 }
 
 // The arguments as UTF-8. Windows hands a program its arguments in the ANSI code page, where a
@@ -469,12 +478,15 @@ int run(int argc, const char* const* argv) {
     if (app.got_subcommand("mac-vendor")) return cmd_mac_vendor(vendor_mac, vendor_registry);
     if (app.got_subcommand("subnet")) return cmd_subnet(subnet_text);
     if (app.got_subcommand("subnet-split")) return cmd_subnet_split(split_octet, split_count);
-    if (app.got_subcommand("escape")) {
-        return print(ros_escape(bytes_of(escape_text, escape_utf8)) + "\n");
-    }
-    if (app.got_subcommand("unescape")) {
-        const std::string bytes =
-            ros_unescape(bytes_of(unescape_text, unescape_utf8), unescape_utf8 ? ByteText::utf8 : ByteText::gbk);
+    if (app.got_subcommand("escape") || app.got_subcommand("unescape")) {
+        const bool escaping = app.got_subcommand("escape");
+        const GbkText text = escaping ? bytes_of(escape_text, escape_utf8) : bytes_of(unescape_text, unescape_utf8);
+        if (text.error) {
+            std::cerr << "vorlix-cli: " << *text.error << (escaping ? " (--utf8 escapes its UTF-8 bytes)" : "") << "\n";
+            return kRefused;
+        }
+        if (escaping) return print(ros_escape(text.bytes) + "\n");
+        const std::string bytes = ros_unescape(text.bytes, unescape_utf8 ? ByteText::utf8 : ByteText::gbk);
         return print((unescape_utf8 ? bytes : gbk_to_utf8(bytes)) + "\n");
     }
     return print(ros_date(date_text) + "\n");

@@ -126,7 +126,8 @@ PackText language_pack_text(const PackSource& source, const ToTraditional& conve
         if (!ini.set(item.section, item.key, value))
             return {{}, "[" + item.section + "] " + item.key + ": 名称不能用作键"};
     }
-    return {utf8_to_gbk(ini.text()), std::nullopt};
+    GbkText gbk = to_gbk(ini.text());
+    return {std::move(gbk.bytes), std::move(gbk.error)};
 }
 
 }  // namespace vorlix

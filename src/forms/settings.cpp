@@ -1,6 +1,7 @@
 #include "forms/settings.hpp"
 
 #include <filesystem>
+#include <iostream>
 #include <mutex>
 #include "forms/data_dir.hpp"
 
@@ -20,8 +21,18 @@ std::mutex& file_lock() {
     return m;
 }
 
+// The file holds a few short lines. One far larger was not written by the program, and reading it
+// whole at every look-up would cost seconds and hundreds of megabytes: it is passed over as if there
+// were none (the next setting saved replaces it), and said once on standard error.
+constexpr std::uintmax_t kLargestSettingsFile = 1024 * 1024;
+
 IniFile load(const std::string& path) {
-    const FileText file = read_whole_file(path);
+    const FileText file = read_whole_file(path, kLargestSettingsFile);
+    if (file.too_large) {
+        static bool said = false;  // guarded by file_lock()
+        if (!said) std::cerr << "vorlix: " << path << ": " << *file.error << ", 已忽略\n";
+        said = true;
+    }
     if (file.error) return {};
     return IniFile::parse(gbk_to_utf8(file.bytes));
 }
@@ -47,7 +58,9 @@ std::optional<std::string> write_setting(const std::string& data_dir, std::strin
     const std::string path = settings_path(data_dir);
     IniFile ini = load(path);
     if (!ini.set(kSection, key, value)) return "设置值不能含有换行";
-    return write_file_atomically(path, utf8_to_gbk(ini.text()));
+    GbkText gbk = to_gbk(ini.text());
+    if (gbk.error) return gbk.error;
+    return write_file_atomically(path, gbk.bytes);
 }
 
 bool traditional_chosen(const std::string& data_dir) {

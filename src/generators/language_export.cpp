@@ -78,7 +78,7 @@ std::optional<std::string> write_language_packs(const std::string& dir, const To
     if (packs.error) return packs.error;
     for (const PackFile& f : packs.files) {
         const std::string path = dir + "/" + f.name;
-        if (std::optional<std::string> error = write_file_atomically(path, f.bytes)) return path + ": " + *error;
+        if (std::optional<std::string> error = write_file_atomically(path, f.bytes)) return error;
     }
     return std::nullopt;
 }

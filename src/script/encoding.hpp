@@ -7,12 +7,26 @@
 
 namespace vorlix {
 
-// The GBK bytes of a UTF-8 text. A character that GBK cannot hold, and a byte that is not valid
-// UTF-8, become "?", as the system's own conversion does.
-// Example: utf8_to_gbk("中文") == "\xD6\xD0\xCE\xC4"
-std::string utf8_to_gbk(std::string_view utf8);
+// The GBK bytes of a UTF-8 text, for a file or anything else that keeps them. When the text holds a
+// character GBK cannot hold (an emoji, a rare character) or a byte that is not UTF-8, there are no
+// bytes and `error` says which character it is and where it stands, so that nothing is saved as "?".
+// Example: to_gbk("中文").bytes == "\xD6\xD0\xCE\xC4"
+//          *to_gbk("a\r\ne😀").error == "第2行第2个字符「😀」(U+1F600)无法用GBK表示"
+struct GbkText {
+    std::string bytes;
+    std::optional<std::string> error;
+};
+GbkText to_gbk(std::string_view utf8);
 
-// The first character of a UTF-8 text that GBK cannot hold (an emoji, a rare character), or nothing.
+// The GBK bytes of a UTF-8 text with "?" for each character GBK cannot hold and each byte that is not
+// valid UTF-8, as the system's own conversion does. Only for text already checked with first_non_gbk
+// (the values a press reads) or built from the program's own constants; what is written to a file
+// goes through to_gbk, which refuses instead of losing a character.
+// Example: utf8_to_gbk_lossy("中文😀") == "\xD6\xD0\xCE\xC4?"
+std::string utf8_to_gbk_lossy(std::string_view utf8);
+
+// The first character of a UTF-8 text that GBK cannot hold (an emoji, a rare character), or a byte that
+// is not UTF-8, or nothing.
 // Example: first_non_gbk("中文😀x") == "😀", first_non_gbk("中文") == std::nullopt
 std::optional<std::string> first_non_gbk(std::string_view utf8);
 

@@ -43,7 +43,7 @@ std::string escape_value(std::string_view text) {
     // script plain ASCII, and keeps a GBK trail byte 0x5C from reading as a backslash.
     const bool ascii =
         std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    const std::string gbk = ascii ? std::string() : utf8_to_gbk(text);
+    const std::string gbk = ascii ? std::string() : utf8_to_gbk_lossy(text);
     const std::string_view bytes = ascii ? text : std::string_view(gbk);
     std::string out;
     out.reserve(bytes.size() + 8);

@@ -48,7 +48,7 @@ std::string escape_non_ascii(std::string_view utf8) {
         // One character: the lead byte and the continuation bytes after it.
         std::size_t n = 1;
         while (i + n < utf8.size() && n < 4 && (static_cast<unsigned char>(utf8[i + n]) & 0xC0) == 0x80) ++n;
-        for (const char b : utf8_to_gbk(utf8.substr(i, n))) out += hex_escape(static_cast<unsigned char>(b));
+        for (const char b : utf8_to_gbk_lossy(utf8.substr(i, n))) out += hex_escape(static_cast<unsigned char>(b));
         i += n;
     }
     return out;
@@ -59,7 +59,7 @@ std::string hex_escape(unsigned char byte) {
 }
 
 std::string ros_comment(std::string_view utf8) {
-    return quote_text(ros_escape(utf8_to_gbk(utf8)));
+    return quote_text(ros_escape(utf8_to_gbk_lossy(utf8)));
 }
 
 std::string ros_unescape(std::string_view bytes, ByteText text) {

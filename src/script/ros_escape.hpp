@@ -8,7 +8,7 @@
 namespace vorlix {
 
 // Every byte outside A-Z a-z 0-9 - . as \XX. The bytes are whatever encoding the caller hands in:
-// GBK for comments (ros_escape(utf8_to_gbk(text))), UTF-8 for a wireless network name.
+// GBK for comments (ros_escape(utf8_to_gbk_lossy(text))), UTF-8 for a wireless network name.
 // Example: ros_escape("default gateway") == "default\\20gateway"
 std::string ros_escape(std::string_view bytes);
 

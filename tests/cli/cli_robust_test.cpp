@@ -2,8 +2,11 @@
 // a file size limit, hostile input files and arguments.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -60,6 +63,94 @@ TEST(CliRobust, OutputFileIsReplacedWholeOrNotAtAll) {
     EXPECT_EQ(ok.code, 0) << ok.err;
     EXPECT_TRUE(read_file(out).starts_with("/user add name=\"MAVEK\""));
     fs::remove_all(dir);
+}
+
+// -o writes into a device as it stands (a full one is an error), through a symbolic link to the file it
+// names, and keeps a file's permissions; it never follows a link planted under its temporary name.
+TEST(CliRobust, OutputGoesWhereThePathLeads) {
+    const fs::path dir = scratch() / "targets";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string script = cli({"generate", "按钮_01生成"}).out;
+    ASSERT_FALSE(script.empty());
+
+    std::ofstream(dir / "real.rsc") << "old";
+    fs::create_symlink("real.rsc", dir / "link.rsc");
+    const CliRun link = cli({"generate", "按钮_01生成", "-o", (dir / "link.rsc").string()});
+    EXPECT_EQ(link.code, 0) << link.err;
+    EXPECT_TRUE(fs::is_symlink(dir / "link.rsc"));
+    EXPECT_EQ(read_file(dir / "real.rsc"), script);
+
+    const fs::path secret = dir / "secret.rsc";
+    std::ofstream(secret) << "old";
+    fs::permissions(secret, fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink(dir / "victim", dir / "secret.rsc.vorlix-tmp");
+    EXPECT_EQ(cli({"generate", "按钮_01生成", "-o", secret.string()}).code, 0);
+    EXPECT_EQ(read_file(secret), script);
+    EXPECT_EQ(fs::status(secret).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_FALSE(fs::exists(dir / "victim"));
+
+    if (::geteuid() != 0) GTEST_SKIP() << "making device nodes takes root";
+    const fs::path null = dir / "null", full = dir / "full";
+    ASSERT_EQ(::mknod(null.c_str(), S_IFCHR | 0666, ::makedev(1, 3)), 0);  // copies of /dev/null, /dev/full
+    ASSERT_EQ(::mknod(full.c_str(), S_IFCHR | 0666, ::makedev(1, 7)), 0);
+    EXPECT_EQ(cli({"generate", "按钮_01生成", "-o", null.string()}).code, 0);
+    const CliRun no_room = cli({"generate", "按钮_01生成", "-o", full.string()});
+    EXPECT_EQ(no_room.code, 1);
+    EXPECT_NE(no_room.err.find(full.string() + ": " + std::strerror(ENOSPC)), std::string::npos) << no_room.err;
+    EXPECT_TRUE(fs::is_character_file(null));
+    EXPECT_TRUE(fs::is_character_file(full));
+    fs::remove_all(dir);
+}
+
+// Two runs writing one file at once: each that exits 0 has written a whole script, and the file ends
+// as one of them, never a mix.
+TEST(CliRobust, RunsWritingOneFileAtOnceEachLeaveAWholeScript) {
+    const fs::path dir = scratch() / "race";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path out = dir / "out.rsc";
+    const std::string scripts[] = {cli({"generate", "按钮_01生成", "--set", "编辑框_01用户名=first"}).out,
+                                   cli({"generate", "按钮_01生成", "--set", "编辑框_01用户名=second"}).out};
+    std::string loops;
+    for (const char* name : {"first", "second"}) {
+        loops += "(for i in $(seq 30); do " + vorlix::test::shell_quote(VORLIX_CLI_PATH) +
+                 " generate 按钮_01生成 --set 编辑框_01用户名=" + name + " -o " +
+                 vorlix::test::shell_quote(out.string()) + " || echo failed; done) & ";
+    }
+    std::string said;
+    FILE* shell = ::popen((loops + "wait").c_str(), "r");
+    ASSERT_NE(shell, nullptr);
+    char buffer[256];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, shell)) > 0;) said.append(buffer, n);
+    ::pclose(shell);
+    EXPECT_EQ(said, "");  // no run failed
+    const std::string last = read_file(out);
+    EXPECT_TRUE(last == scripts[0] || last == scripts[1]) << last;
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+    fs::remove_all(dir);
+}
+
+// GBK cannot hold an emoji: with --encoding gbk the script is refused instead of saved with "?".
+TEST(CliRobust, WhatGbkCannotHoldIsRefusedNotWrittenAsQuestionMarks) {
+    const fs::path dir = scratch();
+    const fs::path out = dir / "editor.rsc";
+    std::ofstream(out) << "old";
+    const CliRun gbk =
+        cli({"generate", "按钮_for", "--set", "编辑框_代码=e😀e", "--encoding", "gbk", "-o", out.string()});
+    EXPECT_EQ(gbk.code, 1);
+    EXPECT_EQ(gbk.err, "vorlix-cli: --encoding gbk: 第1行第2个字符「😀」(U+1F600)无法用GBK表示\n");
+    EXPECT_EQ(read_file(out), "old");
+    const CliRun printed = cli({"generate", "按钮_for", "--set", "编辑框_代码=e😀e", "--encoding", "gbk"});
+    EXPECT_EQ(printed.code, 1);
+    EXPECT_EQ(printed.out, "");
+    EXPECT_EQ(cli({"generate", "按钮_for", "--set", "编辑框_代码=e😀e"}).code, 0);  // UTF-8 holds it
+
+    const CliRun escape = cli({"escape", "a😀"});
+    EXPECT_EQ(escape.code, 1);
+    EXPECT_EQ(escape.out, "");
+    EXPECT_NE(escape.err.find("😀"), std::string::npos) << escape.err;
+    EXPECT_EQ(cli({"escape", "--utf8", "a😀"}).out, "a\\F0\\9F\\98\\80\n");
 }
 
 TEST(CliRobust, BadFilesAndArgumentsAreUsageErrors) {

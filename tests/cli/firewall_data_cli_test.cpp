@@ -32,8 +32,8 @@ TEST(FirewallCli, EachRuleSetButtonPrintsItsSet) {
 TEST(FirewallCli, GbkOutputCarriesTheChineseGroupLines) {
     const CliRun r = cli({"generate", std::string(vorlix::name::block_p2p_tools), "--encoding", "gbk"});
     EXPECT_EQ(r.code, 0) << r.err;
-    EXPECT_EQ(r.out, vorlix::utf8_to_gbk(vorlix::fixed_rule_set_script(vorlix::name::block_p2p_tools)));
-    EXPECT_NE(r.out.find("# " + vorlix::utf8_to_gbk("比特精灵") + "\r\n"), std::string::npos);
+    EXPECT_EQ(r.out, vorlix::utf8_to_gbk_lossy(vorlix::fixed_rule_set_script(vorlix::name::block_p2p_tools)));
+    EXPECT_NE(r.out.find("# " + vorlix::utf8_to_gbk_lossy("比特精灵") + "\r\n"), std::string::npos);
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ TEST_F(SettingsDir, KeysRoundTripInAGbkFileThatKeepsOtherKeys) {
     ASSERT_EQ(write_setting(path(), setting::date, "2015年1月1日"), std::nullopt);
     EXPECT_TRUE(traditional_chosen(path()));
     EXPECT_EQ(read_setting(path(), setting::date), "2015年1月1日");
-    EXPECT_EQ(file(), "[log]\r\nlanguage=1\r\ndate=" + utf8_to_gbk("2015年1月1日") + "\r\n");
+    EXPECT_EQ(file(), "[log]\r\nlanguage=1\r\ndate=" + utf8_to_gbk_lossy("2015年1月1日") + "\r\n");
 }
 
 TEST_F(SettingsDir, OnlyExactlyOneMeansTraditional) {
@@ -54,6 +54,25 @@ TEST_F(SettingsDir, AFileThatCannotBeWrittenIsReportedAndReadsAsEmpty) {
     EXPECT_EQ(read_setting(path(), setting::language), "");
     EXPECT_NE(write_setting("", setting::language, "1"), std::nullopt);
     fs::remove(dir);
+}
+
+// A settings file far larger than the program ever writes is passed over unread, as if there were none.
+TEST_F(SettingsDir, AnOversizedFileIsPassedOver) {
+    fs::create_directories(dir);
+    std::ofstream(settings_path(path()), std::ios::binary)
+        << "[log]\r\nlanguage=1\r\n" + std::string(1 << 20, 'x') + "\r\n";
+    EXPECT_EQ(read_setting(path(), setting::language), "");
+    std::ofstream(settings_path(path()), std::ios::binary) << "[log]\r\nlanguage=1\r\n" + std::string(1000, 'x');
+    EXPECT_EQ(read_setting(path(), setting::language), "1");
+}
+
+// A value the GBK file cannot hold is refused, not saved as "?".
+TEST_F(SettingsDir, AValueGbkCannotHoldIsRefused) {
+    ASSERT_EQ(write_setting(path(), setting::stats_url, "http://a/"), std::nullopt);
+    const std::optional<std::string> error = write_setting(path(), setting::stats_url, "http://a/😀");
+    ASSERT_TRUE(error);
+    EXPECT_NE(error->find("😀"), std::string::npos) << *error;
+    EXPECT_EQ(read_setting(path(), setting::stats_url), "http://a/");
 }
 
 TEST(NoticeAnswer, OnlyExactlyTrueIsAccepted) {

@@ -199,11 +199,11 @@ TEST(LanguagePackApply, EmptyValuesAndLineBreaksFollowTheKindOfControl) {
     inputLabel->setProperty(kLabelOfProperty, QStringLiteral("编辑框_多"));
 
     const LanguagePack pack =
-        LanguagePack::parse(utf8_to_gbk("[编辑框1]\r\n编辑框_多=a><br><b\r\n编辑框_代码=不该出现\r\n"
-                                        "[标签1]\r\n标签_空=\r\n"
-                                        "[按钮1]\r\n按钮_空=\r\n"
-                                        "[单选框1]\r\n单选框_r=甲乙\r\n"
-                                        "[输入标签1]\r\n编辑框_多=名稱:\r\n"));
+        LanguagePack::parse(utf8_to_gbk_lossy("[编辑框1]\r\n编辑框_多=a><br><b\r\n编辑框_代码=不该出现\r\n"
+                                              "[标签1]\r\n标签_空=\r\n"
+                                              "[按钮1]\r\n按钮_空=\r\n"
+                                              "[单选框1]\r\n单选框_r=甲乙\r\n"
+                                              "[输入标签1]\r\n编辑框_多=名稱:\r\n"));
     applyLanguagePack(&root, pack);
     EXPECT_EQ(multi->toPlainText(), QStringLiteral("a\nb"));
     EXPECT_EQ(multi->document()->blockCount(), 2);

@@ -1,7 +1,11 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QCommandLinkButton>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -14,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
+#include <chrono>
+#include <thread>
 
 #include "GuiTestSupport.hpp"
 #include "app/AreaIndex.hpp"
@@ -332,6 +338,27 @@ TEST(MainWindowState, ADamagedFileIsPassedOver) {
     const QString blocked = dir.filePath(QStringLiteral("empty/window.state"));
     ASSERT_TRUE(QFile(dir.filePath(QStringLiteral("empty"))).open(QIODevice::WriteOnly));  // a file, not a folder
     EXPECT_NE(window.saveState(blocked), QString());
+}
+
+// A pipe in the state file's place is passed over at once instead of holding up the start until
+// someone writes to it.
+TEST(MainWindowState, APipeInTheFilesPlaceDoesNotHoldUpTheStart) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string file = dir.filePath(QStringLiteral("window.state")).toStdString();
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    MainWindow window;
+    // Should the window wait for a writer, one comes after two seconds, so that the test ends either way.
+    std::thread writer([&] {
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        const int fd = ::open(file.c_str(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0) ::close(fd);
+    });
+    QElapsedTimer took;
+    took.start();
+    EXPECT_FALSE(window.restoreState(QString::fromStdString(file)));
+    EXPECT_LT(took.elapsed(), 1000);
+    writer.join();
 }
 
 }  // namespace

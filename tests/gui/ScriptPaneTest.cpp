@@ -202,6 +202,42 @@ TEST_F(ScriptPaneTest, FailedSaveKeepsTheOldFileAndSaysWhy) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("keep.rsc")});  // no leftovers
 }
 
+// GBK has no emoji: saved as "?" it would be lost without a word, so the save is refused and the message
+// says which character stands where.
+TEST_F(ScriptPaneTest, TextGbkCannotHoldIsNotSaved) {
+    test::MessageRecorder messages;
+    const QString file = path("out.rsc");
+    writeFile(file, "old");
+    pane.setScript("/system reboot\r\n# 重启 😀\r\n");
+    EXPECT_FALSE(pane.saveTo(file));
+    EXPECT_EQ(readFile(file), QByteArray("old"));
+    ASSERT_EQ(messages.seen.size(), 1u);
+    EXPECT_EQ(messages.seen[0].icon, kIconError);
+    EXPECT_NE(messages.seen[0].text.find("第2行第6个字符「😀」(U+1F600)无法用GBK表示"), std::string::npos)
+        << messages.seen[0].text;
+    EXPECT_NE(messages.seen[0].text.find("out.rsc"), std::string::npos) << messages.seen[0].text;
+}
+
+// A script may hold passwords: a file the pane makes is for its owner; a file already there keeps its
+// permissions.
+TEST_F(ScriptPaneTest, ANewScriptFileIsTheOwnersOnly) {
+    test::MessageRecorder messages;
+    pane.setScript("/user add name=a password=b");
+    const QString fresh = path("new.rsc"), shared = path("shared.rsc");
+    writeFile(shared, "old");
+    ASSERT_TRUE(QFile::setPermissions(
+        shared, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    ASSERT_TRUE(pane.saveTo(fresh));
+    ASSERT_TRUE(pane.saveTo(shared));
+    const auto perms = [](const QString& f) {
+        return QFile::permissions(f) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+    };
+    EXPECT_EQ(perms(fresh), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(perms(shared),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    EXPECT_TRUE(messages.seen.empty());
+}
+
 TEST_F(ScriptPaneTest, DroppedFilesAreDecoded) {
     struct Case {
         const char* why;

@@ -66,7 +66,7 @@ TEST(QuoteValue, NonAsciiBecomesTheEscapesOfItsGbkBytes) {
         const std::string escaped = escape_value(t);
         EXPECT_TRUE(std::all_of(escaped.begin(), escaped.end(), [](char c) { return c > 0 && c < 0x7F; })) << escaped;
         // Undoing the hex escapes (and the \$ of the ASCII part) gives the GBK bytes.
-        EXPECT_EQ(replace_all(ros_unescape(escaped), "\\$", "$"), utf8_to_gbk(t));
+        EXPECT_EQ(replace_all(ros_unescape(escaped), "\\$", "$"), utf8_to_gbk_lossy(t));
     }
     EXPECT_EQ(escape_value("誠"), "\\D5\\5C");
 }
@@ -142,10 +142,10 @@ TEST(QuoteScript, ATypedValueSurvivesBothReadings) {
         const std::optional<std::string> stored = test::value_after(lines[0], "on-event=");
         ASSERT_TRUE(stored);
         // What the router stores is the script with its Chinese as GBK bytes.
-        EXPECT_EQ(*stored, utf8_to_gbk(script));
+        EXPECT_EQ(*stored, utf8_to_gbk_lossy(script));
         const std::optional<std::string> read = test::value_after(*stored, ":local pass ");
         ASSERT_TRUE(read);
-        EXPECT_EQ(*read, utf8_to_gbk(value));
+        EXPECT_EQ(*read, utf8_to_gbk_lossy(value));
     }
 }
 

@@ -29,8 +29,8 @@ TEST(RosEscape, KeepsOnlyLettersDigitsMinusAndDot) {
 }
 
 TEST(RosEscape, EscapesTheBytesOfTheChosenEncoding) {
-    EXPECT_EQ(ros_escape(utf8_to_gbk("中文")), "\\D6\\D0\\CE\\C4");
-    EXPECT_EQ(ros_escape(utf8_to_gbk("定时关机")), "\\B6\\A8\\CA\\B1\\B9\\D8\\BB\\FA");
+    EXPECT_EQ(ros_escape(utf8_to_gbk_lossy("中文")), "\\D6\\D0\\CE\\C4");
+    EXPECT_EQ(ros_escape(utf8_to_gbk_lossy("定时关机")), "\\B6\\A8\\CA\\B1\\B9\\D8\\BB\\FA");
     EXPECT_EQ(ros_escape("无线网络"), "\\E6\\97\\A0\\E7\\BA\\BF\\E7\\BD\\91\\E7\\BB\\9C");
 }
 
@@ -84,7 +84,7 @@ TEST(RosUnescape, ReversesEscapeForAnyBytes) {
     for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
     EXPECT_EQ(ros_unescape(ros_escape(all)), all);
     EXPECT_EQ(ros_unescape(ros_escape(all), ByteText::utf8), all);
-    const std::string gbk = utf8_to_gbk("中文备注 with\\slash");
+    const std::string gbk = utf8_to_gbk_lossy("中文备注 with\\slash");
     EXPECT_EQ(ros_unescape(ros_escape(gbk)), gbk);
 }
 

@@ -13,13 +13,13 @@ namespace vorlix {
 namespace {
 
 TEST(Encoding, RoundTripsAndReplacesWhatGbkCannotHold) {
-    EXPECT_EQ(utf8_to_gbk("中文"), "\xD6\xD0\xCE\xC4");
+    EXPECT_EQ(utf8_to_gbk_lossy("中文"), "\xD6\xD0\xCE\xC4");
     EXPECT_EQ(gbk_to_utf8("\xD6\xD0\xCE\xC4"), "中文");
-    EXPECT_EQ(gbk_to_utf8(utf8_to_gbk("无线网络 ether1 定时关机，。！")), "无线网络 ether1 定时关机，。！");
-    EXPECT_EQ(utf8_to_gbk(""), "");
-    EXPECT_EQ(utf8_to_gbk("a😀b"), "a?b");  // no GBK code for it
-    EXPECT_EQ(utf8_to_gbk("a\xFF"
-                          "b"),
+    EXPECT_EQ(gbk_to_utf8(utf8_to_gbk_lossy("无线网络 ether1 定时关机，。！")), "无线网络 ether1 定时关机，。！");
+    EXPECT_EQ(utf8_to_gbk_lossy(""), "");
+    EXPECT_EQ(utf8_to_gbk_lossy("a😀b"), "a?b");  // no GBK code for it
+    EXPECT_EQ(utf8_to_gbk_lossy("a\xFF"
+                                "b"),
               "a?b");  // not UTF-8
     EXPECT_EQ(gbk_to_utf8("a\x81"), "a\xEF\xBF\xBD");
 }

@@ -256,7 +256,8 @@ Outcome run_batch(const Form& form, Env& env) {
     if (!o.script || list.empty()) return o;
     const std::string path = account_log_path(env.data_dir, env.now);
     const std::string header = "# " + 时间_到文本(env.now, 0, 1) + " 策略配置=" + f.profile + "\r\n";
-    if (auto error = append_private(path, utf8_to_gbk(header + list)))
+    GbkText gbk = to_gbk(header + list);
+    if (auto error = gbk.error ? gbk.error : append_private(path, gbk.bytes))
         o.message = Message{"自动保存帐号及密码失败:\n" + path + "\n" + *error, kIconWarning};
     return o;
 }

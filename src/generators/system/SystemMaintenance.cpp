@@ -150,7 +150,7 @@ std::string date_base(const DateTime& now) {
 }
 
 Result generate_backup(std::string_view name, bool remove_old) {
-    const std::string base = ros_escape(utf8_to_gbk(name));
+    const std::string base = ros_escape(utf8_to_gbk_lossy(name));
     ScriptBuilder b;
     // `/file remove "X"` stops an imported script with "no such item" when X is missing, which it is
     // before the first backup; removing what `find` returns is a no-op then.
@@ -160,7 +160,7 @@ Result generate_backup(std::string_view name, bool remove_old) {
 }
 
 Result generate_restore(std::string_view name) {
-    return Result::ok("/system backup load name=" + quote_text(ros_escape(utf8_to_gbk(name)) + ".backup"));
+    return Result::ok("/system backup load name=" + quote_text(ros_escape(utf8_to_gbk_lossy(name)) + ".backup"));
 }
 
 namespace {

@@ -234,7 +234,7 @@ TEST_F(AutoSave, AppendsTheAccountsToADatedFileOnlyTheUserCanRead) {
     const std::filesystem::path file = dir_ / "log" / "pppoe_20160305.txt";
     EXPECT_EQ(account_log_path(dir_.string(), {2016, 3, 5, 7, 8, 9}), file.string());
     const std::string day_one =
-        utf8_to_gbk("# 2016-03-05 07:08:09 策略配置=pppoe_profile\r\n用户12@mavek\t3\r\n用户45@mavek\t6\r\n");
+        utf8_to_gbk_lossy("# 2016-03-05 07:08:09 策略配置=pppoe_profile\r\n用户12@mavek\t3\r\n用户45@mavek\t6\r\n");
     EXPECT_EQ(read_file(file), day_one);
     struct stat st {};
     ASSERT_EQ(::stat(file.c_str(), &st), 0);

@@ -115,7 +115,7 @@ TEST(Ddns, TheScriptRunsFromASchedulerEntry) {
     // What the router stores is the update script, Chinese as GBK.
     const std::optional<std::string> stored = test::value_after(test::logical_lines(*command)[1], "on-event=");
     ASSERT_TRUE(stored);
-    EXPECT_EQ(*stored, utf8_to_gbk(*ddns_update_script(defaults(DdnsProvider::huashengke))));
+    EXPECT_EQ(*stored, utf8_to_gbk_lossy(*ddns_update_script(defaults(DdnsProvider::huashengke))));
 }
 
 TEST(Ddns, MeibuHasNoScript) {
@@ -153,7 +153,7 @@ TEST(Ddns, TypedValuesReachTheProviderAsTyped) {
             ASSERT_EQ(lines.size(), 2u);
             const std::optional<std::string> stored = test::value_after(lines[1], "on-event=");
             ASSERT_TRUE(stored);
-            EXPECT_EQ(test::value_after(*stored, w.local), utf8_to_gbk(value));
+            EXPECT_EQ(test::value_after(*stored, w.local), utf8_to_gbk_lossy(value));
         }
     }
 }

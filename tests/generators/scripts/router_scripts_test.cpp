@@ -116,7 +116,7 @@ TEST(MailBackup, StoresTheScriptAndRunsItOnce) {
     EXPECT_EQ(lines[42], "/system script run Mavek_MailBackup");
 
     EXPECT_EQ(stored_script(command, 1, "source="),
-              utf8_to_gbk(crlf({
+              utf8_to_gbk_lossy(crlf({
                   "#备份当前配置,并把备份文件作为邮件附件发到收件邮箱",
                   "",
                   "#备份文件名称设置",
@@ -206,7 +206,7 @@ TEST(MailBackup, TypedValuesSurviveBothReadings) {
             MailBackupFields f = mail_defaults();
             f.*w.field = value;
             const std::string stored = stored_script(generate_mail_backup(f).script, 1, "source=");
-            EXPECT_EQ(test::value_after(stored, w.local), utf8_to_gbk(std::string(value) + std::string(w.after)));
+            EXPECT_EQ(test::value_after(stored, w.local), utf8_to_gbk_lossy(std::string(value) + std::string(w.after)));
         }
     }
 }
