@@ -73,7 +73,7 @@ TEST(Cli, FormFileAndSetAndGbkOutput) {
     EXPECT_EQ(
         read_file(dir / "out.rsc"),
         "/system scheduler add name=\"Timing Reboot\" on-event=\"/system reboot\" start-date=\"May/6/2021\" "
-        "start-time=\"05:30:00\" interval=\"1d 00:00:00\" comment=\"\\C3\\BF\\CC\\EC\\D6\\D8\\C6\\F4\" disabled=no");
+        "start-time=\"05:30:00\" interval=1d00:00:00 comment=\"\\C3\\BF\\CC\\EC\\D6\\D8\\C6\\F4\" disabled=no");
     std::filesystem::remove_all(dir);
 }
 

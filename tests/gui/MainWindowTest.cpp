@@ -115,7 +115,7 @@ TEST_F(MainWindowTest, GenerateButtonFillsThePaneAndGutter) {
     QTest::mouseClick(find<QPushButton>("按钮_02重启生成"), Qt::LeftButton);
     EXPECT_EQ(window.scriptPane()->script(),
               "/system scheduler add name=\"Timing Reboot\" on-event=\"/system reboot\" start-date=\"Jan/01/2015\" "
-              "start-time=\"05:30:00\" interval=\"1d 00:00:00\" comment=\"\\B6\\A8\\CA\\B1\\D6\\D8\\C6\\F4\" "
+              "start-time=\"05:30:00\" interval=1d00:00:00 comment=\"\\B6\\A8\\CA\\B1\\D6\\D8\\C6\\F4\" "
               "disabled=no");
 }
 

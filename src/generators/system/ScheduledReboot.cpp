@@ -74,7 +74,7 @@ const PageSpec& scheduled_reboot_page_spec() {
 Result generate_schedule(const ScheduleFields& f) {
     return Result::ok("/system scheduler add name=" + quote_value(f.name) + " on-event=" + quote_text(f.action) +
                       " start-date=" + quote_value(ros_date(f.start_date)) + " start-time=" + quote_value(f.run_time) +
-                      " interval=" + quote_value(f.interval) + " comment=" + ros_comment(f.comment) + " disabled=no");
+                      " interval=" + bare_time(f.interval) + " comment=" + ros_comment(f.comment) + " disabled=no");
 }
 
 namespace {

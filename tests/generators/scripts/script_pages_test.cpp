@@ -139,6 +139,7 @@ TEST(ScriptPages, ATypedTimeIsWrittenAlikeOnEveryPage) {
     const Case cases[] = {
         {"scheduled backup", "按钮_72生成", {{"编辑框_72执行周期", "1d 00:00:00"}}, "interval=1d00:00:00 "},
         {"online count", "按钮_71生成", {{"编辑框_71执行周期", "1d 00:00:00"}}, "interval=1d00:00:00 "},
+        {"scheduled reboot", "按钮_02重启生成", {{"编辑框_02re间隔", "1d 00:00:00"}}, "interval=1d00:00:00 "},
         {"PPTP session limit",
          "按钮_51生成1",
          {{"选择框_51连接超时", "1"}, {"编辑框_51连接超时", "1d 00:00:00"}},

@@ -61,13 +61,13 @@ TEST(ScheduledReboot, EachButtonReadsOnlyItsOwnGroup) {
     ASSERT_TRUE(shutdown.script);
     EXPECT_EQ(*shutdown.script,
               "/system scheduler add name=\"Timing Shutdown\" on-event=\"/system shutdown\" start-date=\"Jan/01/2015\" "
-              "start-time=\"05:30:00\" interval=\"1d 00:00:00\" comment=\"\\B6\\A8\\CA\\B1\\B9\\D8\\BB\\FA\" "
+              "start-time=\"05:30:00\" interval=1d00:00:00 comment=\"\\B6\\A8\\CA\\B1\\B9\\D8\\BB\\FA\" "
               "disabled=no");
     const Outcome reboot = press("按钮_02重启生成", {{"编辑框_02sdname", "x"}});
     ASSERT_TRUE(reboot.script);
     EXPECT_EQ(*reboot.script,
               "/system scheduler add name=\"Timing Reboot\" on-event=\"/system reboot\" start-date=\"Jan/01/2015\" "
-              "start-time=\"05:30:00\" interval=\"1d 00:00:00\" comment=\"\\B6\\A8\\CA\\B1\\D6\\D8\\C6\\F4\" "
+              "start-time=\"05:30:00\" interval=1d00:00:00 comment=\"\\B6\\A8\\CA\\B1\\D6\\D8\\C6\\F4\" "
               "disabled=no");
 }
 
