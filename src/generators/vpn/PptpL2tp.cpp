@@ -133,7 +133,9 @@ PageSpec vpn_page_spec(const VpnNames& n) {
         .tree = w("PPTP设置"),
         .controls = {
             group_box(n.server_group, w("PPTP服务端安装设置")),
-            edit(n.pool_range, "IP地址池:", "172.16.254.2-172.16.254.254")
+            // Each server has its own network, with its gateway at .1 and the clients' pool beside it:
+            // a PPTP and an L2TP server on one router must not hand out the same addresses.
+            edit(n.pool_range, "IP地址池:", l2tp ? "172.16.253.2-172.16.253.254" : "172.16.254.2-172.16.254.254")
                 .typed(ValueType::address_range)
                 .in(n.server_group)
                 .hinted("(建议此IP地址池不要与局网IP段一致,否则会出错或无法设置)"),

@@ -24,15 +24,15 @@ TEST(VpnServer, DefaultsGiveEachClientItsOwnAddress) {
               "use-encryption=default only-one=default change-tcp-mss=default "
               "dns-server=218.85.152.99,218.85.157.99\r\n"
               "/ip firewall nat add chain=srcnat src-address=172.16.254.2-172.16.254.254 action=masquerade");
-    // L2TP: its own gateway, pool and profile, the same pool range.
+    // L2TP: its own network beside PPTP's, with the gateway and the pool in it, and its own pool and profile.
     EXPECT_EQ(press("按钮_52生成1"),
               "/interface l2tp-server server set enabled=yes\r\n"
-              "/ip pool add name=\"l2tp_pool\" ranges=172.16.254.2-172.16.254.254\r\n"
+              "/ip pool add name=\"l2tp_pool\" ranges=172.16.253.2-172.16.253.254\r\n"
               "/ppp profile add name=\"l2tp_profile\" local-address=172.16.253.1 remote-address=l2tp_pool "
               "use-ipv6=yes use-mpls=default use-compression=default "
               "use-encryption=default only-one=default change-tcp-mss=default "
               "dns-server=218.85.152.99,218.85.157.99\r\n"
-              "/ip firewall nat add chain=srcnat src-address=172.16.254.2-172.16.254.254 action=masquerade");
+              "/ip firewall nat add chain=srcnat src-address=172.16.253.2-172.16.253.254 action=masquerade");
 }
 
 TEST(VpnServer, ProfileLineOptionsAndTypedValues) {
