@@ -100,6 +100,9 @@ Result generate_wireless_dhcp(const WirelessDhcpFields& f) {
         return Result::refuse("无线网络SSID最长32个字节(一个汉字占3个字节),请缩短!", name::ssid, kIconError);
     if ((f.wpa_psk || f.wpa2_psk) && !is_passphrase(f.key))
         return Result::refuse("无线网络登录密码必须是8到63个英文字母、数字或符号!", name::key, kIconError);
+    // Without a name the card would be renamed to nothing, and the address and the DHCP server would
+    // name no interface: the router refuses all three lines.
+    if (trim_spaces(f.interface).empty()) return Result::refuse("请填写无线网卡名称!", name::interface, kIconError);
 
     const std::string auth =
         ticked({{f.wpa_psk, "wpa-psk"}, {f.wpa2_psk, "wpa2-psk"}, {f.wpa_eap, "wpa-eap"}, {f.wpa2_eap, "wpa2-eap"}});

@@ -282,6 +282,16 @@ TEST(WirelessDhcp, RefusalsInTheirOrderWithFocus) {
              f.key = "x";
          },
          "无线网络登录密码必须是8到63个英文字母、数字或符号!", "编辑框_19无线密码"},
+        {"no interface name", [](WirelessDhcpFields& f) { f.interface = ""; }, "请填写无线网卡名称!",
+         "编辑框_19无线网卡名"},
+        {"an interface name of blanks", [](WirelessDhcpFields& f) { f.interface = "  "; }, "请填写无线网卡名称!",
+         "编辑框_19无线网卡名"},
+        {"the key's problem comes before the name's",
+         [](WirelessDhcpFields& f) {
+             f.interface = "";
+             f.key = "short";
+         },
+         "无线网络登录密码必须是8到63个英文字母、数字或符号!", "编辑框_19无线密码"},
         {"EAP alone: no pre-shared key, none checked",
          [](WirelessDhcpFields& f) {
              f.wpa_psk = f.wpa2_psk = false;
