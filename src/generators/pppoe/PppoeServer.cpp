@@ -27,7 +27,6 @@ constexpr std::string_view session = "编辑框_21连接超时";
 constexpr std::string_view ipv6 = "组合框_21ipv6";
 constexpr std::string_view mpls = "组合框_21mpls";
 constexpr std::string_view compression = "组合框_21compre";
-constexpr std::string_view vj = "组合框_21vj";
 constexpr std::string_view encryption = "组合框_21encry";
 constexpr std::string_view only_one = "组合框_21onlyone";
 constexpr std::string_view tcp_mss = "组合框_21tcpmss";
@@ -90,7 +89,6 @@ const PageSpec& pppoe_server_page_spec() {
                 drop_down(name::ipv6, "Use IPv6:", four, 2).in(name::group),
                 drop_down(name::mpls, "Use MPLS:", four, 0).in(name::group),
                 drop_down(name::compression, "Use Compression:", three, 0).in(name::group),
-                drop_down(name::vj, "Use VJ Compression:", three, 0).in(name::group),
                 drop_down(name::encryption, "Use Encryption:", four, 0).in(name::group),
                 drop_down(name::only_one, "Only One:", four, 0).in(name::group),
                 drop_down(name::tcp_mss, "Change TCP MSS:", three, 0).in(name::group),
@@ -104,7 +102,6 @@ const PageSpec& pppoe_server_page_spec() {
 std::string ppp_profile_options(const PppProfileOptions& o) {
     std::string out = "use-ipv6=" + bare_value(o.use_ipv6) + " use-mpls=" + bare_value(o.use_mpls) +
                       " use-compression=" + bare_value(o.use_compression) +
-                      " use-vj-compression=" + bare_value(o.use_vj_compression) +
                       " use-encryption=" + bare_value(o.use_encryption) + " only-one=" + bare_value(o.only_one) +
                       " change-tcp-mss=" + bare_value(o.change_tcp_mss) + " ";
     if (o.idle_timeout) out += "idle-timeout=" + bare_time(o.idle) + " ";
@@ -149,7 +146,6 @@ Outcome run_pppoe_server(const Form& form, Env&) {
                 .use_ipv6 = form.text(name::ipv6),
                 .use_mpls = form.text(name::mpls),
                 .use_compression = form.text(name::compression),
-                .use_vj_compression = form.text(name::vj),
                 .use_encryption = form.text(name::encryption),
                 .only_one = form.text(name::only_one),
                 .change_tcp_mss = form.text(name::tcp_mss),

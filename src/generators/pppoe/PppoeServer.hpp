@@ -8,8 +8,10 @@
 
 namespace vorlix {
 
-// What a PPP profile of the server pages (PPPoE, PPTP, L2TP) offers beside its addresses: the seven
-// protocol lists, three optional limits and the DNS servers.
+// What a PPP profile of the server pages (PPPoE, PPTP, L2TP) offers beside its addresses: the six
+// protocol lists, three optional limits and the DNS servers. There is no VJ compression list: a 6.x
+// profile has no such property, refuses the whole line that names it, and the server that names the
+// profile then fails too.
 struct PppProfileOptions {
     std::string dns1, dns2;
     bool rate_limit = false;
@@ -18,8 +20,8 @@ struct PppProfileOptions {
     std::string idle;
     bool session_timeout = false;
     std::string session;
-    // The selected items of the seven protocol lists.
-    std::string use_ipv6, use_mpls, use_compression, use_vj_compression, use_encryption, only_one, change_tcp_mss;
+    // The selected items of the six protocol lists.
+    std::string use_ipv6, use_mpls, use_compression, use_encryption, only_one, change_tcp_mss;
 };
 
 // The end of a "/ppp profile add" line: "use-ipv6=... change-tcp-mss=... ", the idle, session and

@@ -43,7 +43,7 @@ const std::array<FixedCommand, kFixedCommandCount>& fixed_commands() {
         {"按钮_03所有连接", "查看当前所有网络连接", "/ip firewall connection print"},
         {"按钮_03路由重启", "路由器重启脚本", "/system reboot", true},
         {"按钮_03路由关机", "路由器关机脚本", "/system shutdown", true},
-        {"按钮_03恢复初始化", "ROS恢复安装默认(初始化脚本)", "/system reset", true},
+        {"按钮_03恢复初始化", "ROS恢复安装默认(初始化脚本)", "/system reset-configuration", true},
         {"按钮_03系统时间", "查看系统时间", "/system clock print"},
         {"按钮_03系统信息", "查看系统常规信息", "/system resource print"},
         {"按钮_03系统PCI", "查看系统PCI信息", "/system resource pci print"},

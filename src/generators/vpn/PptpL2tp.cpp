@@ -12,7 +12,7 @@ namespace {
 struct VpnNames {
     VpnProtocol protocol;
     std::string_view server_group, pool_range, gateway, dns1, dns2, pool_name, profile, rate_limit, upload, download,
-        idle_on, idle, session_on, session, ipv6, mpls, compression, vj, encryption, only_one, tcp_mss, server_button;
+        idle_on, idle, session_on, session, ipv6, mpls, compression, encryption, only_one, tcp_mss, server_button;
     std::string_view account_group, account_profile, user, password, bind_mac, mac, account_button;
     std::string_view client_group, client_name, server, client_user, client_password, telecom_gateway, netcom_gateway,
         default_route, telecom_route, netcom_route, client_button;
@@ -37,7 +37,6 @@ constexpr VpnNames kPptp{
     .ipv6 = "组合框_51ipv6",
     .mpls = "组合框_51mpls",
     .compression = "组合框_51compre",
-    .vj = "组合框_51vj",
     .encryption = "组合框_51encry",
     .only_one = "组合框_51onlyone",
     .tcp_mss = "组合框_51tcpmss",
@@ -81,7 +80,6 @@ constexpr VpnNames kL2tp{
     .ipv6 = "组合框_52ipv6",
     .mpls = "组合框_52mpls",
     .compression = "组合框_52compre",
-    .vj = "组合框_52vj",
     .encryption = "组合框_52encry",
     .only_one = "组合框_52onlyone",
     .tcp_mss = "组合框_52tcpmss",
@@ -134,7 +132,9 @@ PageSpec vpn_page_spec(const VpnNames& n) {
         .tree = w("PPTP设置"),
         .controls = {
             group_box(n.server_group, w("PPTP服务端安装设置")),
-            edit(n.pool_range, "IP地址池:", "172.16.254.2-172.16.254.254")
+            // Each server has its own network, with its gateway at .1 and the clients' pool beside it:
+            // a PPTP and an L2TP server on one router must not hand out the same addresses.
+            edit(n.pool_range, "IP地址池:", l2tp ? "172.16.253.2-172.16.253.254" : "172.16.254.2-172.16.254.254")
                 .typed(ValueType::address_range)
                 .in(n.server_group)
                 .hinted("(建议此IP地址池不要与局网IP段一致,否则会出错或无法设置)"),
@@ -163,10 +163,9 @@ PageSpec vpn_page_spec(const VpnNames& n) {
             drop_down(n.ipv6, "Use IPv6:", four, 2).in(n.server_group),
             drop_down(n.mpls, "Use MPLS:", four, 0).in(n.server_group).beside(),
             drop_down(n.compression, "Use Compression:", three, 0).in(n.server_group),
-            drop_down(n.vj, "Use VJ Compression:", three, 0).in(n.server_group).beside(),
-            drop_down(n.encryption, "Use Encryption:", four, 0).in(n.server_group),
-            drop_down(n.only_one, "Only One:", four, 0).in(n.server_group).beside(),
-            drop_down(n.tcp_mss, "Change TCP MSS:", three, 0).in(n.server_group),
+            drop_down(n.encryption, "Use Encryption:", four, 0).in(n.server_group).beside(),
+            drop_down(n.only_one, "Only One:", four, 0).in(n.server_group),
+            drop_down(n.tcp_mss, "Change TCP MSS:", three, 0).in(n.server_group).beside(),
             button(n.server_button, kGenerate).in(n.server_group),
 
             group_box(n.account_group, w("添加PPTP帐号")),
@@ -262,7 +261,6 @@ VpnServerFields server_fields(const Form& form, const VpnNames& n) {
                 .use_ipv6 = form.text(n.ipv6),
                 .use_mpls = form.text(n.mpls),
                 .use_compression = form.text(n.compression),
-                .use_vj_compression = form.text(n.vj),
                 .use_encryption = form.text(n.encryption),
                 .only_one = form.text(n.only_one),
                 .change_tcp_mss = form.text(n.tcp_mss),

@@ -68,7 +68,7 @@ Result generate_vlan_pppoe(const VlanPppoeFields& f, RandomSource& random) {
     std::vector<MacAddress> used;
     for (std::size_t i = 1; i <= n; ++i)
         b.line("add admin-mac=" + format_mac(fresh_mac(random, used)) +
-               " ageing-time=5m arp=enabled auto-mac=no disabled=no forward-delay=15s l2mtu=65535 "
+               " ageing-time=5m arp=enabled auto-mac=no disabled=no forward-delay=15s "
                "max-message-age=20s mtu=1500 name=ADSL-" +
                num(i) + " priority=0x8000 protocol-mode=none transmit-hold-count=6");
     b.line("/interface bridge port");

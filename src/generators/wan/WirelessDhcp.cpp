@@ -31,6 +31,8 @@ namespace {
 
 constexpr std::size_t kMaxSsidBytes = 32;
 constexpr std::size_t kMinKey = 8, kMaxKey = 63;
+// The default of the interface box: the name RouterOS gives the first wireless card.
+constexpr std::string_view kFirstCard = "wlan1";
 
 // The names of the ticked boxes, comma-separated, in the given order.
 std::string ticked(std::initializer_list<std::pair<bool, std::string_view>> boxes) {
@@ -70,6 +72,15 @@ std::vector<std::string> frequency_items() {
     return items;
 }
 
+// The card the settings go to. A script cannot count on "set 0": item numbers exist only after a
+// print in the same session. Left at its default, the name means the router's first card, found by
+// the name it came with even where it was renamed since (the line names it back, so the address and
+// the DHCP server find it); any other name is an interface the router already has, such as a second card.
+std::string wireless_card(std::string_view interface) {
+    if (interface == kFirstCard) return "[find default-name=" + std::string(kFirstCard) + "]";
+    return bare_value(interface);
+}
+
 }  // namespace
 
 std::string wireless_network_of(std::string_view address) {
@@ -89,6 +100,9 @@ Result generate_wireless_dhcp(const WirelessDhcpFields& f) {
         return Result::refuse("无线网络SSID最长32个字节(一个汉字占3个字节),请缩短!", name::ssid, kIconError);
     if ((f.wpa_psk || f.wpa2_psk) && !is_passphrase(f.key))
         return Result::refuse("无线网络登录密码必须是8到63个英文字母、数字或符号!", name::key, kIconError);
+    // Without a name the card would be renamed to nothing, and the address and the DHCP server would
+    // name no interface: the router refuses all three lines.
+    if (trim_spaces(f.interface).empty()) return Result::refuse("请填写无线网卡名称!", name::interface, kIconError);
 
     const std::string auth =
         ticked({{f.wpa_psk, "wpa-psk"}, {f.wpa2_psk, "wpa2-psk"}, {f.wpa_eap, "wpa-eap"}, {f.wpa2_eap, "wpa2-eap"}});
@@ -96,6 +110,8 @@ Result generate_wireless_dhcp(const WirelessDhcpFields& f) {
     const std::string group = ticked({{f.group_tkip, "tkip"}, {f.group_aes, "aes-ccm"}});
     const std::string key = bare_value(f.key), interface = bare_value(f.interface), pool = bare_value(f.pool_name);
 
+    // Only properties that the 6.x wireless package knows: one unknown name makes the router refuse
+    // the whole line, and the card then keeps its old SSID, band and security profile.
     // Long commands are continued the way RouterOS exports them: a blank and a backslash end the line,
     // four blanks start the next. A break always falls between two arguments, never inside a value.
     ScriptBuilder b;
@@ -116,12 +132,12 @@ Result generate_wireless_dhcp(const WirelessDhcpFields& f) {
     b.line("    tls-mode=no-certificates wpa-pre-shared-key=" + key + " wpa2-pre-shared-key=" + key);
     b.blank();
     b.line("/interface wireless");
-    b.line("set 0 ack-timeout=dynamic adaptive-noise-immunity=none allow-sharedkey=no \\");
+    b.line("set " + wireless_card(f.interface) + " adaptive-noise-immunity=none allow-sharedkey=no \\");
     b.line(R"(    antenna-gain=0 antenna-mode=ant-a area="" arp=enabled band=2ghz-b/g \)");
     b.line("    basic-rates-a/g=6Mbps basic-rates-b=1Mbps burst-time=disabled \\");
     b.line("    compression=no country=no_country_set default-ap-tx-limit=0 \\");
     b.line("    default-authentication=yes default-client-tx-limit=0 default-forwarding=yes \\");
-    b.line("    dfs-mode=none disable-running-check=no disabled=no \\");
+    b.line("    disable-running-check=no disabled=no \\");
     b.line("    disconnect-timeout=3s frame-lifetime=0 frequency=" + bare_value(f.frequency) +
            " frequency-mode=manual-txpower \\");
     b.line("    frequency-offset=0 hide-ssid=no \\");
@@ -129,8 +145,7 @@ Result generate_wireless_dhcp(const WirelessDhcpFields& f) {
     b.line("    hw-protection-threshold=0 hw-retries=4 l2mtu=2290 \\");
     b.line("    max-station-count=2007 mode=ap-bridge mtu=1500 name=" + interface + " \\");
     b.line("    noise-floor-threshold=default on-fail-retry-time=100ms \\");
-    b.line("    periodic-calibration=default periodic-calibration-interval=60 \\");
-    b.line("    preamble-mode=both proprietary-extensions=post-2.9.25 \\");
+    b.line("    preamble-mode=both \\");
     b.line("    rate-set=default scan-list=default security-profile=Mavek_Wlan \\");
     b.line("    ssid=" + ssid_value(f.ssid) + " \\");
     b.line("    supported-rates-a/g=6Mbps,9Mbps,12Mbps,18Mbps,24Mbps,36Mbps,48Mbps,54Mbps \\");

@@ -33,7 +33,8 @@ std::string wireless_network_of(std::string_view address);
 
 // The script, or the first refusal, checked in this order: no authentication type, no unicast cipher,
 // no group cipher, an SSID over 32 bytes of UTF-8, a pre-shared key that is not 8 to 63 printable
-// ASCII characters while a PSK type is chosen. Each refusal moves the focus to the control at fault.
+// ASCII characters while a PSK type is chosen, a blank interface name. Each refusal moves the focus to
+// the control at fault.
 Result generate_wireless_dhcp(const WirelessDhcpFields& f);
 
 // The inputs a press reads from the page's form.

@@ -3,6 +3,7 @@
 #include "generators/all_pages.hpp"
 #include "generators/pppoe/PppoeServer.hpp"
 #include "support/press.hpp"
+#include "support/variants.hpp"
 
 namespace vorlix {
 namespace {
@@ -16,8 +17,7 @@ std::string press(const Sets& sets = {}) {
 constexpr std::string_view kPool = "/ip pool add name=pppoe_pool ranges=10.10.10.2-10.10.10.254\r\n";
 constexpr std::string_view kProfileHead =
     "/ppp profile add name=pppoe_profile local-address=10.10.10.1 remote-address=pppoe_pool use-ipv6=yes "
-    "use-mpls=default use-compression=default use-vj-compression=default use-encryption=default only-one=default "
-    "change-tcp-mss=default ";
+    "use-mpls=default use-compression=default use-encryption=default only-one=default change-tcp-mss=default ";
 constexpr std::string_view kServer =
     "\r\n/interface pppoe-server server add service-name=PPPoE_Server interface=ether1 one-session-per-host=yes "
     "disabled=no default-profile=pppoe_profile";
@@ -60,11 +60,24 @@ TEST(PppoeServer, NamesUsedTwiceAreQuotedTheSameInBothPlaces) {
                      {"组合框_21ipv6", "no"}}),
               "/ip pool add name=\"pool \\\"1\\\"\" ranges=10.10.10.2-10.10.10.254\r\n"
               "/ppp profile add name=\"p\\$1\" local-address=10.10.10.1 remote-address=\"pool \\\"1\\\"\" use-ipv6=no "
-              "use-mpls=default use-compression=default use-vj-compression=default use-encryption=default "
-              "only-one=default change-tcp-mss=default dns-server=218.85.152.99,218.85.157.99\r\n"
+              "use-mpls=default use-compression=default use-encryption=default only-one=default "
+              "change-tcp-mss=default dns-server=218.85.152.99,218.85.157.99\r\n"
               "/interface pppoe-server server add service-name=\"\\B7\\FE\\CE\\F1\" interface=ether13 "
               "one-session-per-host=yes "
               "disabled=no default-profile=\"p\\$1\"");
+}
+
+// A 6.x profile has no VJ compression: naming it makes the router refuse the profile line, and the
+// server line that names the profile after it. The three server pages share the profile's options.
+TEST(PppProfile, NoChoiceOfAnyServerPageNamesVjCompression) {
+    for (const std::string_view button : {"按钮_21生成", "按钮_51生成1", "按钮_52生成1"}) {
+        const std::vector<test::Variant> scripts = test::variants(button);
+        EXPECT_GT(scripts.size(), 20u) << button;
+        for (const test::Variant& v : scripts) {
+            EXPECT_NE(v.script.find("/ppp profile add "), std::string::npos) << button << " " << v.why;
+            EXPECT_EQ(v.script.find("vj-compression"), std::string::npos) << button << " " << v.why;
+        }
+    }
 }
 
 }  // namespace

@@ -128,7 +128,7 @@ TEST(SystemMaintenance, EveryFixedCommandIsAButtonOfItsGroup) {
     EXPECT_EQ(press("按钮_03关闭ssh"), "/ip service set [find name=\"ssh\"] disabled=yes");
     EXPECT_EQ(press("按钮_03关闭telnet"), "/ip service set [find name=\"telnet\"] disabled=yes");
     EXPECT_EQ(press("按钮_03关闭ftp"), "/ip service set [find name=\"ftp\"] disabled=yes");
-    EXPECT_EQ(press("按钮_03恢复初始化"), "/system reset");
+    EXPECT_EQ(press("按钮_03恢复初始化"), "/system reset-configuration");
 }
 
 }  // namespace

@@ -26,19 +26,19 @@ TEST(VpnServer, DefaultsGiveEachClientItsOwnAddress) {
               "/interface pptp-server server set enabled=yes\r\n"
               "/ip pool add name=\"pptp_pool\" ranges=172.16.254.2-172.16.254.254\r\n"
               "/ppp profile add name=\"pptp_profile\" local-address=172.16.254.1 remote-address=pptp_pool "
-              "use-ipv6=yes use-mpls=default use-compression=default use-vj-compression=default "
+              "use-ipv6=yes use-mpls=default use-compression=default "
               "use-encryption=default only-one=default change-tcp-mss=default "
               "dns-server=218.85.152.99,218.85.157.99\r\n"
               "/ip firewall nat add chain=srcnat src-address=172.16.254.2-172.16.254.254 action=masquerade");
-    // L2TP: its own gateway, pool and profile, the same pool range.
+    // L2TP: its own network beside PPTP's, with the gateway and the pool in it, and its own pool and profile.
     EXPECT_EQ(press("按钮_52生成1"),
               "/interface l2tp-server server set enabled=yes\r\n"
-              "/ip pool add name=\"l2tp_pool\" ranges=172.16.254.2-172.16.254.254\r\n"
+              "/ip pool add name=\"l2tp_pool\" ranges=172.16.253.2-172.16.253.254\r\n"
               "/ppp profile add name=\"l2tp_profile\" local-address=172.16.253.1 remote-address=l2tp_pool "
-              "use-ipv6=yes use-mpls=default use-compression=default use-vj-compression=default "
+              "use-ipv6=yes use-mpls=default use-compression=default "
               "use-encryption=default only-one=default change-tcp-mss=default "
               "dns-server=218.85.152.99,218.85.157.99\r\n"
-              "/ip firewall nat add chain=srcnat src-address=172.16.254.2-172.16.254.254 action=masquerade");
+              "/ip firewall nat add chain=srcnat src-address=172.16.253.2-172.16.253.254 action=masquerade");
 }
 
 TEST(VpnServer, ProfileLineOptionsAndTypedValues) {
@@ -56,7 +56,7 @@ TEST(VpnServer, ProfileLineOptionsAndTypedValues) {
           {"组合框_51encry", "required"}},
          "/ip pool add name=\"pptp_pool\" ranges=172.16.254.2-172.16.254.254",
          "/ppp profile add name=\"pptp_profile\" local-address=172.16.254.1 remote-address=pptp_pool use-ipv6=yes "
-         "use-mpls=default use-compression=default use-vj-compression=default use-encryption=required "
+         "use-mpls=default use-compression=default use-encryption=required "
          "only-one=default change-tcp-mss=default idle-timeout=00:00:00 session-timeout=00:00:00 rate-limit=1m/1m "
          "dns-server=218.85.152.99,218.85.157.99"},
         {"a pool name with a blank stays one word in both places; second DNS only",
@@ -64,7 +64,7 @@ TEST(VpnServer, ProfileLineOptionsAndTypedValues) {
          {{"编辑框_51ip地址池名", "vpn pool"}, {"编辑框_51策略模板1", "p\"1$"}, {"编辑框_51首选DNS", ""}},
          "/ip pool add name=\"vpn pool\" ranges=172.16.254.2-172.16.254.254",
          "/ppp profile add name=\"p\\\"1\\$\" local-address=172.16.254.1 remote-address=\"vpn pool\" use-ipv6=yes "
-         "use-mpls=default use-compression=default use-vj-compression=default use-encryption=default "
+         "use-mpls=default use-compression=default use-encryption=default "
          "only-one=default change-tcp-mss=default dns-server=218.85.157.99"},
         {"typed values that RouterOS would misread are quoted",
          "按钮_52生成1",
@@ -76,7 +76,7 @@ TEST(VpnServer, ProfileLineOptionsAndTypedValues) {
           {"编辑框_52ip地址池段", "10.0.0.2 -10.0.0.9"}},
          "/ip pool add name=\"l2tp_pool\" ranges=\"10.0.0.2 -10.0.0.9\"",
          "/ppp profile add name=\"l2tp_profile\" local-address=\"x\\?y\" remote-address=l2tp_pool use-ipv6=yes "
-         "use-mpls=default use-compression=default use-vj-compression=default use-encryption=default "
+         "use-mpls=default use-compression=default use-encryption=default "
          "only-one=default change-tcp-mss=default session-timeout=1d00:00:00 dns-server=\"\""},
     };
     for (const Case& c : cases) {

@@ -37,8 +37,8 @@ TEST(VlanPppoe, ThreeLinesInFourSections) {
     const Result r = generate_vlan_pppoe(defaults(kThreeLines), random);
     ASSERT_FALSE(r.refusal);
     const std::string bridge_tail =
-        " ageing-time=5m arp=enabled auto-mac=no disabled=no forward-delay=15s l2mtu=65535 max-message-age=20s "
-        "mtu=1500 name=ADSL-";
+        " ageing-time=5m arp=enabled auto-mac=no disabled=no forward-delay=15s max-message-age=20s mtu=1500 "
+        "name=ADSL-";
     const std::string bridge_end = " priority=0x8000 protocol-mode=none transmit-hold-count=6";
     const std::string port_tail = " disabled=no edge=auto external-fdb=auto horizon=none interface=vlan";
     EXPECT_EQ(r.script,

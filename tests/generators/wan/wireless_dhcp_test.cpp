@@ -6,6 +6,7 @@
 #include "generators/wan/WirelessDhcp.hpp"
 #include "generators/wan/wan_test_util.hpp"
 #include "support/press.hpp"
+#include "support/variants.hpp"
 
 namespace vorlix {
 namespace {
@@ -76,20 +77,19 @@ TEST(WirelessDhcp, DefaultsGiveTheWholeScript) {
                   "    tls-mode=no-certificates wpa-pre-shared-key=Mavek@2015 wpa2-pre-shared-key=Mavek@2015",
                   "",
                   "/interface wireless",
-                  "set 0 ack-timeout=dynamic adaptive-noise-immunity=none allow-sharedkey=no \\",
+                  "set [find default-name=wlan1] adaptive-noise-immunity=none allow-sharedkey=no \\",
                   R"(    antenna-gain=0 antenna-mode=ant-a area="" arp=enabled band=2ghz-b/g \)",
                   "    basic-rates-a/g=6Mbps basic-rates-b=1Mbps burst-time=disabled \\",
                   "    compression=no country=no_country_set default-ap-tx-limit=0 \\",
                   "    default-authentication=yes default-client-tx-limit=0 default-forwarding=yes \\",
-                  "    dfs-mode=none disable-running-check=no disabled=no \\",
+                  "    disable-running-check=no disabled=no \\",
                   "    disconnect-timeout=3s frame-lifetime=0 frequency=2412 frequency-mode=manual-txpower \\",
                   "    frequency-offset=0 hide-ssid=no \\",
                   "    hw-fragmentation-threshold=disabled hw-protection-mode=none \\",
                   "    hw-protection-threshold=0 hw-retries=4 l2mtu=2290 \\",
                   "    max-station-count=2007 mode=ap-bridge mtu=1500 name=wlan1 \\",
                   "    noise-floor-threshold=default on-fail-retry-time=100ms \\",
-                  "    periodic-calibration=default periodic-calibration-interval=60 \\",
-                  "    preamble-mode=both proprietary-extensions=post-2.9.25 \\",
+                  "    preamble-mode=both \\",
                   "    rate-set=default scan-list=default security-profile=Mavek_Wlan \\",
                   "    ssid=MikroTik_2.4G \\",
                   "    supported-rates-a/g=6Mbps,9Mbps,12Mbps,18Mbps,24Mbps,36Mbps,48Mbps,54Mbps \\",
@@ -108,7 +108,7 @@ TEST(WirelessDhcp, DefaultsGiveTheWholeScript) {
                   "/ip dns set allow-remote-requests=yes cache-size=20480 max-udp-packet-size=512 "
                   "servers=218.85.152.99,218.85.157.99",
               }));
-    EXPECT_EQ(lines_of(r.script).size(), 42u);
+    EXPECT_EQ(lines_of(r.script).size(), 41u);
 }
 
 // The page's defaults are one network: the interface's address is the gateway DHCP hands out, and it,
@@ -124,11 +124,50 @@ TEST(WirelessDhcp, DefaultsAreOneNetworkOnOneInterface) {
     renamed.interface = "wlan2";
     std::vector<std::string> names;
     for (const std::string& c : commands(generate_wireless_dhcp(renamed).script)) {
-        if (c.starts_with("set 0 ")) names.push_back(value_of(c, "name"));
+        if (c.starts_with("set ")) names.push_back(value_of(c, "name"));
         if (c.starts_with("add address-pool=") || c.starts_with("/ip address add"))
             names.push_back(value_of(c, "interface"));
     }
     EXPECT_EQ(names, (std::vector<std::string>{"wlan2", "wlan2", "wlan2"}));
+}
+
+// "set 0" means nothing in a pasted script (item numbers exist only after a print), so the settings go
+// to the card by name: left at its default, the router's first card by the name it came with, even
+// renamed since; any other name is an interface the router already has. The line names the card as
+// the address and the DHCP server do.
+TEST(WirelessDhcp, SettingsGoToTheNamedCard) {
+    struct Case {
+        std::string_view why, interface, set, name;
+    };
+    const Case cases[] = {
+        {"the default: the first card", "wlan1", "set [find default-name=wlan1] ", "name=wlan1 "},
+        {"a second card", "wlan2", "set wlan2 ", "name=wlan2 "},
+        {"a name with a blank", "my ap", R"(set "my ap" )", R"(name="my ap" )"},
+        {"a name RouterOS would read as a variable", "w$1", R"(set "w\$1" )", R"(name="w\$1" )"},
+        {"a Chinese name", "无线", R"(set "\CE\DE\CF\DF" )", R"(name="\CE\DE\CF\DF" )"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        WirelessDhcpFields f = defaults();
+        f.interface = c.interface;
+        const std::vector<std::string> joined = commands(generate_wireless_dhcp(f).script);
+        ASSERT_EQ(joined.size(), 10u);
+        EXPECT_TRUE(joined[3].starts_with(std::string(c.set) + "adaptive-noise-immunity=none ")) << joined[3];
+        EXPECT_NE(joined[3].find(" " + std::string(c.name)), std::string::npos) << joined[3];
+        EXPECT_NE(joined[6].find(" interface=" + std::string(c.name).substr(5)), std::string::npos) << joined[6];
+    }
+}
+
+// One property a 6.x router does not know makes it refuse the whole line, and the card keeps its old
+// SSID, band and security profile: the 5.x-only properties and dfs-mode (gone in later 6.x) are
+// written for no choice the page offers.
+TEST(WirelessDhcp, NoChoiceWritesAPropertyA6xCardRefuses) {
+    const std::vector<test::Variant> scripts = test::variants("按钮_19生成");
+    EXPECT_GT(scripts.size(), 20u);
+    for (const test::Variant& v : scripts)
+        for (const std::string_view gone : {"ack-timeout=", "dfs-mode=", "periodic-calibration=",
+                                            "periodic-calibration-interval=", "proprietary-extensions=", "set 0 "})
+            EXPECT_EQ(v.script.find(gone), std::string::npos) << v.why << ": " << gone;
 }
 
 // Every command reads as one, whatever the blanks after a continuation do: each break falls between
@@ -253,6 +292,16 @@ TEST(WirelessDhcp, RefusalsInTheirOrderWithFocus) {
          [](WirelessDhcpFields& f) {
              f.wpa_psk = false;
              f.key = "x";
+         },
+         "无线网络登录密码必须是8到63个英文字母、数字或符号!", "编辑框_19无线密码"},
+        {"no interface name", [](WirelessDhcpFields& f) { f.interface = ""; }, "请填写无线网卡名称!",
+         "编辑框_19无线网卡名"},
+        {"an interface name of blanks", [](WirelessDhcpFields& f) { f.interface = "  "; }, "请填写无线网卡名称!",
+         "编辑框_19无线网卡名"},
+        {"the key's problem comes before the name's",
+         [](WirelessDhcpFields& f) {
+             f.interface = "";
+             f.key = "short";
          },
          "无线网络登录密码必须是8到63个英文字母、数字或符号!", "编辑框_19无线密码"},
         {"EAP alone: no pre-shared key, none checked",
