@@ -71,12 +71,13 @@ TEST(CliRobust, OutputGoesWhereThePathLeads) {
     const fs::path dir = scratch() / "targets";
     fs::remove_all(dir);
     fs::create_directories(dir);
-    const std::string script = cli({"generate", "按钮_01生成"}).out;
+    const std::string script = cli({"generate", "按钮_01生成", "--set", "编辑框_01密码=pw"}).out;
     ASSERT_FALSE(script.empty());
 
     std::ofstream(dir / "real.rsc") << "old";
     fs::create_symlink("real.rsc", dir / "link.rsc");
-    const CliRun link = cli({"generate", "按钮_01生成", "-o", (dir / "link.rsc").string()});
+    const CliRun link =
+        cli({"generate", "按钮_01生成", "--set", "编辑框_01密码=pw", "-o", (dir / "link.rsc").string()});
     EXPECT_EQ(link.code, 0) << link.err;
     EXPECT_TRUE(fs::is_symlink(dir / "link.rsc"));
     EXPECT_EQ(read_file(dir / "real.rsc"), script);
@@ -85,7 +86,7 @@ TEST(CliRobust, OutputGoesWhereThePathLeads) {
     std::ofstream(secret) << "old";
     fs::permissions(secret, fs::perms::owner_read | fs::perms::owner_write);
     fs::create_symlink(dir / "victim", dir / "secret.rsc.vorlix-tmp");
-    EXPECT_EQ(cli({"generate", "按钮_01生成", "-o", secret.string()}).code, 0);
+    EXPECT_EQ(cli({"generate", "按钮_01生成", "--set", "编辑框_01密码=pw", "-o", secret.string()}).code, 0);
     EXPECT_EQ(read_file(secret), script);
     EXPECT_EQ(fs::status(secret).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_FALSE(fs::exists(dir / "victim"));
@@ -94,8 +95,8 @@ TEST(CliRobust, OutputGoesWhereThePathLeads) {
     const fs::path null = dir / "null", full = dir / "full";
     ASSERT_EQ(::mknod(null.c_str(), S_IFCHR | 0666, ::makedev(1, 3)), 0);  // copies of /dev/null, /dev/full
     ASSERT_EQ(::mknod(full.c_str(), S_IFCHR | 0666, ::makedev(1, 7)), 0);
-    EXPECT_EQ(cli({"generate", "按钮_01生成", "-o", null.string()}).code, 0);
-    const CliRun no_room = cli({"generate", "按钮_01生成", "-o", full.string()});
+    EXPECT_EQ(cli({"generate", "按钮_01生成", "--set", "编辑框_01密码=pw", "-o", null.string()}).code, 0);
+    const CliRun no_room = cli({"generate", "按钮_01生成", "--set", "编辑框_01密码=pw", "-o", full.string()});
     EXPECT_EQ(no_room.code, 1);
     EXPECT_NE(no_room.err.find(full.string() + ": " + std::strerror(ENOSPC)), std::string::npos) << no_room.err;
     EXPECT_TRUE(fs::is_character_file(null));
@@ -110,12 +111,13 @@ TEST(CliRobust, RunsWritingOneFileAtOnceEachLeaveAWholeScript) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     const fs::path out = dir / "out.rsc";
-    const std::string scripts[] = {cli({"generate", "按钮_01生成", "--set", "编辑框_01用户名=first"}).out,
-                                   cli({"generate", "按钮_01生成", "--set", "编辑框_01用户名=second"}).out};
+    const std::string scripts[] = {
+        cli({"generate", "按钮_01生成", "--set", "编辑框_01密码=pw", "--set", "编辑框_01用户名=first"}).out,
+        cli({"generate", "按钮_01生成", "--set", "编辑框_01密码=pw", "--set", "编辑框_01用户名=second"}).out};
     std::string loops;
     for (const char* name : {"first", "second"}) {
         loops += "(for i in $(seq 30); do " + vorlix::test::shell_quote(VORLIX_CLI_PATH) +
-                 " generate 按钮_01生成 --set 编辑框_01用户名=" + name + " -o " +
+                 " generate 按钮_01生成 --set 编辑框_01密码=pw --set 编辑框_01用户名=" + name + " -o " +
                  vorlix::test::shell_quote(out.string()) + " || echo failed; done) & ";
     }
     std::string said;

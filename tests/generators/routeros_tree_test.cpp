@@ -22,31 +22,6 @@ namespace {
 
 using test::RosFinding;
 
-// Faults the generators are being mended for on other branches: a finding named here does not fail
-// the test, and an entry whose finding is gone does, so the table is emptied as the mends arrive.
-struct Pending {
-    std::string_view button, menu, name;  // name: the argument, else the command, else "" (the menu)
-};
-constexpr Pending kPending[] = {
-    // `/system reset` is a prefix of reset-configuration: write the whole command.
-    {"按钮_03恢复初始化", "/system", "reset"},
-    // `/interface bridge add` takes no l2mtu=.
-    {"按钮_18生成", "/interface bridge", "l2mtu"},
-    // Wireless properties of 5.x that `set` on a 6.x wireless interface refuses.
-    {"按钮_19生成", "/interface wireless", "ack-timeout"},
-    {"按钮_19生成", "/interface wireless", "dfs-mode"},
-    {"按钮_19生成", "/interface wireless", "periodic-calibration"},
-    {"按钮_19生成", "/interface wireless", "periodic-calibration-interval"},
-    {"按钮_19生成", "/interface wireless", "proprietary-extensions"},
-    // `/ppp profile add` takes no use-vj-compression=.
-    {"按钮_21生成", "/ppp profile", "use-vj-compression"},
-    {"按钮_51生成1", "/ppp profile", "use-vj-compression"},
-    {"按钮_52生成1", "/ppp profile", "use-vj-compression"},
-    // `/system schedule` is a prefix of the scheduler menu: write the whole name.
-    {"按钮_71生成", "/system schedule", ""},
-    {"按钮_72生成", "/system schedule", ""},
-};
-
 // Buttons that write no RouterOS script: random MAC addresses to copy, a list of networks, a sign-up
 // web page.
 constexpr std::string_view kNotScripts[] = {"按钮_81生成1", "按钮_生成", "按钮_60申请域名"};
@@ -101,10 +76,21 @@ std::optional<Rows> two_rows(const PageEntry& page, const Form& defaults, const 
     return std::nullopt;
 }
 
-// The page's defaults, then each check box toggled, each radio button chosen, each item of each list
-// picked, each line list with two rows, and the boxes of kTypedIn filled, one change at a time.
+// A page's defaults with a password typed into every password box and every box a press needs filled
+// (passwords all of them): no page ships one, and a button that needs one writes nothing without it.
+Form defaults_with_passwords(const PageEntry& page, Env& env) {
+    Form form = Form::defaults(*page.spec);
+    FormInput input;
+    for (const ControlSpec& c : page.spec->controls)
+        if (c.kind == ControlKind::password || c.required) input.sets.emplace_back(c.name, "Pa55-word");
+    if (auto e = fill(page, form, input, env)) ADD_FAILURE() << page.spec->caption << ": " << *e;
+    return form;
+}
+
+// The page's defaults (passwords typed), then each check box toggled, each radio button chosen, each item
+// of each list picked, each line list with two rows, and the boxes of kTypedIn filled, one change at a time.
 std::vector<Variation> variations(const PageEntry& page, Env& env) {
-    const Form defaults = Form::defaults(*page.spec);
+    const Form defaults = defaults_with_passwords(page, env);
     std::vector<Variation> out{{"defaults", defaults}};
     const auto with = [&](const std::string& name, const std::string& value) {
         Form f = defaults;
@@ -153,10 +139,6 @@ struct Found {
     RosFinding finding;
 };
 
-std::string name_of(const RosFinding& f) {
-    return f.argument != "-" ? f.argument : f.command != "-" ? f.command : std::string();
-}
-
 struct Survey {
     std::vector<Found> found;
     std::set<std::string> buttons;
@@ -201,22 +183,8 @@ TEST(RouterOsTree, EveryButtonWritesOnlyWhatTheRouterKnows) {
     const std::vector<Found>& found = survey.found;
     // Each button was read at least once, so none passes by writing nothing.
     for (const std::string& button : survey.buttons) EXPECT_TRUE(survey.scripts.contains(button)) << button;
-    std::set<std::size_t> pending_seen;
-    for (const Found& f : found) {
-        bool pending = false;
-        for (std::size_t i = 0; i < std::size(kPending); ++i) {
-            const Pending& p = kPending[i];
-            if (p.button == f.button && p.menu == f.finding.menu && p.name == name_of(f.finding)) {
-                pending = true;
-                pending_seen.insert(i);
-            }
-        }
-        EXPECT_TRUE(pending) << f.button << " (" << f.variation << "): " << test::to_string(f.finding);
-    }
-    for (std::size_t i = 0; i < std::size(kPending); ++i) {
-        EXPECT_TRUE(pending_seen.contains(i)) << "no longer found, remove it from kPending: " << kPending[i].button
-                                              << " " << kPending[i].menu << " " << kPending[i].name;
-    }
+    for (const Found& f : found)
+        ADD_FAILURE() << f.button << " (" << f.variation << "): " << test::to_string(f.finding);
     // VORLIX_ROS_TREE_DUMP=DIR writes every finding and every script read there (BUTTON.N.rsc, N = 0 for
     // the defaults where they give one), for a comparison with another checker.
     if (const char* dir = std::getenv("VORLIX_ROS_TREE_DUMP")) {

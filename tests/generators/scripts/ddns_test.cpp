@@ -110,7 +110,8 @@ TEST(Ddns, TheScriptRunsFromASchedulerEntry) {
         "    #\\BB\\A8\\C9\\FA\\BF\\C7HTTP\\B8\\FC\\D0\\C2\\BD\\C5\\B1\\BE:\\CF\\C8\\C8\\A1\\CD\\E2\\CD\\F8\\CD\\F8"
         "\\BF\\A8\\B5\\C4IP\\B5\\D8\\D6\\B7,\\D4\\D9\\CC\\E1\\BD\\BB\\B8\\FC\\D0\\C2\\r\\");
     EXPECT_EQ(lines[6], "    \\n:local domain \\\"username.oicp.net\\\"\\r\\");
-    EXPECT_EQ(lines[12], "    \\n/tool fetch url=(\\$server . \\$par) mode=http user=\\$users password=\\$paswd\"");
+    EXPECT_EQ(lines[12],
+              "    \\n/tool fetch url=(\\$server . \\$par) mode=http user=\\$users password=\\$paswd keep-result=no\"");
 
     // What the router stores is the update script, Chinese as GBK.
     const std::optional<std::string> stored = test::value_after(test::logical_lines(*command)[1], "on-event=");

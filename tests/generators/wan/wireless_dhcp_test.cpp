@@ -162,7 +162,7 @@ TEST(WirelessDhcp, SettingsGoToTheNamedCard) {
 // SSID, band and security profile: the 5.x-only properties and dfs-mode (gone in later 6.x) are
 // written for no choice the page offers.
 TEST(WirelessDhcp, NoChoiceWritesAPropertyA6xCardRefuses) {
-    const std::vector<test::Variant> scripts = test::variants("按钮_19生成");
+    const std::vector<test::Variant> scripts = test::variants("按钮_19生成", {{"编辑框_19无线密码", "Pa55-word"}});
     EXPECT_GT(scripts.size(), 20u);
     for (const test::Variant& v : scripts)
         for (const std::string_view gone : {"ack-timeout=", "dfs-mode=", "periodic-calibration=",
