@@ -121,7 +121,7 @@ Result generate_connection_cleanup(std::string_view interval) {
     return Result::ok("/system scheduler add name=" + quote_text("del_close") + " on-event=" +
                       quote_text("/ip firewall connection remove [/ip firewall connection find tcp-state=close]") +
                       " start-date=" + quote_text("Jan/01/1990") + " start-time=" + quote_text("00:00:00") +
-                      " interval=" + quote_value(interval) + " disabled=no");
+                      " interval=" + bare_time(interval) + " disabled=no");
 }
 
 Result generate_time_sync() {

@@ -140,6 +140,10 @@ TEST(ScriptPages, ATypedTimeIsWrittenAlikeOnEveryPage) {
         {"scheduled backup", "按钮_72生成", {{"编辑框_72执行周期", "1d 00:00:00"}}, "interval=1d00:00:00 "},
         {"online count", "按钮_71生成", {{"编辑框_71执行周期", "1d 00:00:00"}}, "interval=1d00:00:00 "},
         {"scheduled reboot", "按钮_02重启生成", {{"编辑框_02re间隔", "1d 00:00:00"}}, "interval=1d00:00:00 "},
+        {"connection clean-up",
+         "按钮_03删除连接",
+         {{"编辑框_03删除连接间隔时间", "0d 00:01:00"}},
+         "interval=0d00:01:00 "},
         {"PPTP session limit",
          "按钮_51生成1",
          {{"选择框_51连接超时", "1"}, {"编辑框_51连接超时", "1d 00:00:00"}},
@@ -153,7 +157,7 @@ TEST(ScriptPages, ATypedTimeIsWrittenAlikeOnEveryPage) {
         SCOPED_TRACE(c.why);
         const std::string script = test::press(c.button, c.sets);
         EXPECT_NE(script.find(c.written), std::string::npos) << script.substr(0, 400);
-        EXPECT_EQ(script.find("1d 00:00:00"), std::string::npos);
+        EXPECT_EQ(script.find("d 00:"), std::string::npos);
     }
 }
 

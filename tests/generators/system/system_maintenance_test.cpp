@@ -17,7 +17,7 @@ TEST(SystemMaintenance, ScheduleAndTimeButtonsWriteTheirWholeText) {
     EXPECT_EQ(press("按钮_03删除连接"),
               "/system scheduler add name=\"del_close\" on-event=\"/ip firewall connection remove [/ip firewall "
               "connection find tcp-state=close]\" start-date=\"Jan/01/1990\" start-time=\"00:00:00\" "
-              "interval=\"00:01:00\" disabled=no");
+              "interval=00:01:00 disabled=no");
     EXPECT_EQ(press("按钮_03时间同步"),
               "/system ntp client set mode=unicast primary-ntp=\"203.107.6.88\" secondary-ntp=\"114.118.7.161\" "
               "enabled=yes\r\n"
