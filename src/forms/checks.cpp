@@ -133,6 +133,13 @@ std::size_t byte_bound(const ControlSpec& c) {
     }
 }
 
+std::size_t cell_bound(const PageSpec& page, const ControlSpec& list, std::size_t column) {
+    // A cell filled from an input box takes what the box takes, however the row came into the list.
+    if (column < list.columns.size() && !list.columns[column].input.empty())
+        if (const ControlSpec* input = page.find(list.columns[column].input)) return byte_bound(*input);
+    return byte_bound(list);
+}
+
 std::string_view value_type_name(ValueType type) {
     static constexpr std::array<std::string_view, 9> kNames = {"text",  "ipv4", "prefix", "ipv4-net", "address-range",
                                                                "ports", "rate", "mac",    "interface"};
@@ -194,12 +201,14 @@ std::optional<Message> bound_problem(const PageSpec& page, const Form& form) {
                                std::to_string(v->rows.size()) + "行",
                            c.name);
         for (std::size_t r = 0; r < v->rows.size(); ++r)
-            for (std::size_t k = 0; k < v->rows[r].size(); ++k)
-                if (v->rows[r][k].size() > byte_bound(c))
+            for (std::size_t k = 0; k < v->rows[r].size(); ++k) {
+                const std::size_t bound = cell_bound(page, c, k);
+                if (v->rows[r][k].size() > bound)
                     return refusal(
-                        too_long(c.name + " 第" + std::to_string(r + 1) + "行第" + std::to_string(k + 1) + "列",
-                                 byte_bound(c), v->rows[r][k].size()),
+                        too_long(c.name + " 第" + std::to_string(r + 1) + "行第" + std::to_string(k + 1) + "列", bound,
+                                 v->rows[r][k].size()),
                         c.name);
+            }
     }
     return std::nullopt;
 }

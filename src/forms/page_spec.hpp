@@ -58,6 +58,9 @@ struct ListColumn {
     std::string title;
     int width = 100;
     ValueType type = ValueType::text;  // what the column's cells hold
+    // The input box whose text fills the column's cells ("" for none, or for a cell made of several):
+    // a cell then takes no longer a text than its box does.
+    std::string input;
 };
 
 struct ControlSpec {

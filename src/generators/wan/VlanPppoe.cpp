@@ -125,7 +125,7 @@ const PageSpec& vlan_pppoe_page_spec() {
             button(name::add, "添加账号").in(name::lines),
             button(name::modify, "修改账号").in(name::lines).beside(),
             button(name::remove, "删除账号").in(name::lines).beside(),
-            line_list(name::list, {{"宽带账号", 180}, {"宽带密码", 180}, {"VLAN ID", 100}}).in(name::lines),
+            fed_line_list(vlan_pppoe_list(), {{"宽带账号", 180}, {"宽带密码", 180}, {"VLAN ID", 100}}).in(name::lines),
             group_box(name::notice_group, "注意事项"),
             label(name::notice, kNotice).in(name::notice_group),
             label(name::warning, "交换机一定要能支持802.1Q VLAN，否则无法实现！").in(name::notice_group),
