@@ -72,12 +72,17 @@ void FormFileBar::loadIntoCurrentPage() {
         showMessage({.text = loaded.error.toStdString(), .icon = kIconError}, window());
         return;
     }
-    if (!loaded.ignored.isEmpty())
-        showMessage({.text = QStringLiteral("表单已载入。页面「%1」没有以下控件, 文件中它们的值已忽略:\n%2")
-                                 .arg(qs(view->spec().caption), loaded.ignored.join(QStringLiteral("\n")))
-                                 .toStdString(),
-                     .icon = kIconWarning},
-                    window());
+    if (loaded.ignored.isEmpty()) return;
+    // A file of an older version leaves out a few controls; a box must not grow past the screen when
+    // a file leaves out thousands.
+    constexpr qsizetype kListed = 20;
+    QStringList shown = loaded.ignored.mid(0, kListed);
+    if (loaded.ignored.size() > kListed) shown << QStringLiteral("……(另有 %1 个)").arg(loaded.ignored.size() - kListed);
+    showMessage({.text = QStringLiteral("表单已载入。页面「%1」没有以下控件, 文件中它们的值已忽略:\n%2")
+                             .arg(qs(view->spec().caption), shown.join(QStringLiteral("\n")))
+                             .toStdString(),
+                 .icon = kIconWarning},
+                window());
 }
 
 }  // namespace vorlix

@@ -18,7 +18,7 @@
 namespace vorlix {
 namespace {
 
-// A form file is a few kilobytes; anything this large was picked by mistake.
+// The recent list is a few kilobytes; a larger file is read no further than this.
 constexpr qint64 kLargestFormFile = 4 * 1024 * 1024;
 
 QString recentListPath() {
@@ -61,6 +61,15 @@ QString refusal(const FormFileRead& read, const PageSpec& page, const QString& f
             return QStringLiteral("%1\n不是完整的表单文件(JSON 格式有误, 文件可能不完整), 未载入。").arg(file);
         case FormFileProblem::not_a_form:
             return QStringLiteral("%1\n不是 Vorlix 表单文件, 未载入。").arg(file);
+        case FormFileProblem::too_large:
+            return QStringLiteral(
+                       "%1\n超出表单文件的限度(文件最大 %2MB, 最多 %3 个控件名, 每个列表最多 %4 项, "
+                       "每段文本最长 %5MB), 远超任何页面的表单, 未载入。")
+                .arg(file)
+                .arg(kFormFileBytes >> 20)
+                .arg(kFormFileKeys)
+                .arg(kFormFileItems)
+                .arg(kFormFileText >> 20);
         case FormFileProblem::newer_format:
             return QStringLiteral("%1\n是较新版本的 Vorlix 保存的表单文件, 本版本无法读取, 未载入。").arg(file);
         case FormFileProblem::other_page:
@@ -95,11 +104,13 @@ QString saveForm(const PageView& view, const QString& path) {
 FormLoad loadForm(PageView& view, const QString& path) {
     const QString shown = QDir::toNativeSeparators(path);
     QFile file(path);
-    if (file.size() > kLargestFormFile)
-        return {QStringLiteral("文件太大(超过4MB), 不是表单文件, 未载入:\n%1").arg(shown), {}};
+    const auto largest = static_cast<qint64>(kFormFileBytes);
+    if (file.size() > largest)
+        return {QStringLiteral("文件太大(超过%1MB), 不是表单文件, 未载入:\n%2").arg(largest >> 20).arg(shown), {}};
     if (!file.open(QIODevice::ReadOnly))
         return {QStringLiteral("无法读取表单文件 %1:\n%2").arg(shown, file.errorString()), {}};
-    const QByteArray bytes = file.readAll();
+    // One byte past the bound, so that a file that grew since it was sized is still refused as too large.
+    const QByteArray bytes = file.read(largest + 1);
 
     const PageSpec& spec = view.spec();
     const Form before = view.collect();

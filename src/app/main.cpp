@@ -29,6 +29,7 @@
 #include "app/SingleInstance.hpp"
 #include "app/TrayIcon.hpp"
 #include "forms/data_dir.hpp"
+#include "forms/form_file.hpp"
 #include "forms/press.hpp"
 #include "forms/settings.hpp"
 #include "generators/all_pages.hpp"
@@ -59,7 +60,8 @@ int saveScreenshot(QWidget* window, const QString& file) {
 std::optional<QString> fillView(vorlix::PageView* view, const QString& formFile) {
     QFile in(formFile);
     if (!in.open(QIODevice::ReadOnly)) return QStringLiteral("cannot read the form file %1").arg(formFile);
-    const QByteArray json = in.readAll();
+    // One byte past the bound at most: the reader refuses a larger file, so more is never read.
+    const QByteArray json = in.read(static_cast<qint64>(vorlix::kFormFileBytes) + 1);
     const vorlix::Form shown = view->collect();
     vorlix::Form filled = shown;
     if (auto e = vorlix::apply_json(view->spec(), filled, std::string_view(json.constData(), json.size())))

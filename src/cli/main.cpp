@@ -233,6 +233,12 @@ int cmd_generate(const GenerateOptions& o) {
     const PageSpec& page = *ref.page->spec;
     Form form = Form::defaults(page);
     if (!o.form_file.empty()) {
+        // Sized before it is read: a file far larger than any form is not read into memory at all.
+        std::error_code size_error;
+        const std::uintmax_t size = std::filesystem::file_size(std::filesystem::u8path(o.form_file), size_error);
+        if (!size_error && size > kFormFileBytes)
+            return usage_error(o.form_file + ": the form file is larger than " + std::to_string(kFormFileBytes >> 20) +
+                               " MiB, far more than any page saves");
         const FileText file = read_whole_file(o.form_file);
         if (file.error) return usage_error("cannot read the form file " + o.form_file + ": " + *file.error);
         FormFileRead read = read_form_file(page, form, file.bytes);

@@ -133,6 +133,13 @@ std::size_t byte_bound(const ControlSpec& c) {
     }
 }
 
+std::size_t cell_bound(const PageSpec& page, const ControlSpec& list, std::size_t column) {
+    // A cell filled from an input box takes what the box takes, however the row came into the list.
+    if (column < list.columns.size() && !list.columns[column].input.empty())
+        if (const ControlSpec* input = page.find(list.columns[column].input)) return byte_bound(*input);
+    return byte_bound(list);
+}
+
 std::string_view value_type_name(ValueType type) {
     static constexpr std::array<std::string_view, 9> kNames = {"text",  "ipv4", "prefix", "ipv4-net", "address-range",
                                                                "ports", "rate", "mac",    "interface"};
@@ -230,14 +237,14 @@ std::string row_cell(std::size_t r, std::size_t k, const ControlSpec& c) {
 }
 
 // Whether a value is over its bound, or a list has more rows than a list takes.
-bool over_bound(const ControlSpec& c, const FieldValue& v) {
+bool over_bound(const PageSpec& page, const ControlSpec& c, const FieldValue& v) {
     const ValueForm value = kind_info(c.kind).value;
     if (value == ValueForm::text) return v.text.size() > byte_bound(c);
     if (value != ValueForm::rows) return false;
     if (v.rows.size() > kMaxListRows) return true;
     for (const Row& row : v.rows)
-        for (const std::string& cell : row)
-            if (cell.size() > byte_bound(c)) return true;
+        for (std::size_t k = 0; k < row.size(); ++k)
+            if (row[k].size() > cell_bound(page, c, k)) return true;
     return false;
 }
 
@@ -256,15 +263,15 @@ std::optional<Form> clipped(const PageSpec& page, const Form& form) {
     std::optional<Form> out;
     for (const ControlSpec& c : page.controls) {
         const FieldValue* v = form.find(c.name);
-        if (v == nullptr || !over_bound(c, *v)) continue;
+        if (v == nullptr || !over_bound(page, c, *v)) continue;
         if (!out) out = form;
         FieldValue& w = out->at(c.name);
         const std::size_t bound = byte_bound(c);
         if (w.text.size() > bound) w.text.resize(bound);
         if (w.rows.size() > kMaxListRows) w.rows.resize(kMaxListRows);
         for (Row& row : w.rows)
-            for (std::string& cell : row)
-                if (cell.size() > bound) cell.resize(bound);
+            for (std::size_t k = 0; k < row.size(); ++k)
+                if (row[k].size() > cell_bound(page, c, k)) row[k].resize(cell_bound(page, c, k));
     }
     return out;
 }
@@ -283,11 +290,12 @@ std::optional<Message> bound_problem(const PageSpec& page, const Form& form, con
                                std::to_string(v->rows.size()) + "行",
                            c.name);
         for (std::size_t r = 0; r < v->rows.size(); ++r)
-            for (std::size_t k = 0; k < v->rows[r].size(); ++k)
-                if (v->rows[r][k].size() > byte_bound(c))
-                    return refusal(
-                        too_long(quoted_title(page, c) + row_cell(r, k, c), byte_bound(c), v->rows[r][k].size()),
-                        c.name);
+            for (std::size_t k = 0; k < v->rows[r].size(); ++k) {
+                const std::size_t bound = cell_bound(page, c, k);
+                if (v->rows[r][k].size() > bound)
+                    return refusal(too_long(quoted_title(page, c) + row_cell(r, k, c), bound, v->rows[r][k].size()),
+                                   c.name);
+            }
     }
     return std::nullopt;
 }

@@ -28,6 +28,10 @@ inline constexpr std::size_t kMaxListRows = 10000;
 // list cells, 1 MiB for a multi-line box, 32 MiB for an editor.
 std::size_t byte_bound(const ControlSpec& control);
 
+// The longest text a cell of column `column` of line list `list` takes: that of the input box that fills
+// the column, else the list's own.
+std::size_t cell_bound(const PageSpec& page, const ControlSpec& list, std::size_t column);
+
 // The name `vorlix-cli show` prints for a value type ("ipv4", "mac" ...).
 std::string_view value_type_name(ValueType type);
 

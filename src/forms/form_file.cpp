@@ -1,5 +1,7 @@
 #include "forms/form_file.hpp"
 
+#include <unordered_set>
+
 #include <nlohmann/json.hpp>
 
 #include "forms/control_kind.hpp"
@@ -7,7 +9,11 @@
 namespace vorlix {
 namespace {
 
-using Json = nlohmann::ordered_json;  // keeps the page's order in a written file, the file's when read
+// A written file keeps the page's order. A file is read into plain JSON, whose objects find a name in
+// logarithmic time (an ordered object searches its names one by one, so that a file of many names took
+// quadratic time); the file's own order of the values comes from the first pass, FileShape.
+using Json = nlohmann::ordered_json;
+using ReadJson = nlohmann::json;
 
 constexpr std::string_view kFormatKey = "vorlix-form";
 
@@ -36,6 +42,88 @@ Json value_json(const ControlSpec& c, const FieldValue& v) {
     return v.text;
 }
 
+std::string size_text(std::size_t bytes) {
+    return bytes % (std::size_t{1} << 20) == 0 ? std::to_string(bytes >> 20) + " MiB"
+                                               : std::to_string(bytes) + " bytes";
+}
+
+// The first pass over a file, which builds nothing: it checks that the file is JSON within the bounds
+// of a form file, and notes in the file's order the names of the top object and of its "values". It
+// stops at the first bound crossed, so a file made of millions of names costs no more than the bound.
+class FileShape : public nlohmann::json_sax<ReadJson> {
+public:
+    std::vector<std::string> top_names, value_names;
+    std::string bound;  // the bound the file crosses, "" for none
+    bool too_deep = false;
+    std::optional<std::size_t> error_at;
+
+    bool null() override { return item(); }
+    bool boolean(bool) override { return item(); }
+    bool number_integer(number_integer_t) override { return item(); }
+    bool number_unsigned(number_unsigned_t) override { return item(); }
+    bool number_float(number_float_t, const string_t&) override { return item(); }
+    bool string(string_t& s) override { return text(s) && item(); }
+    bool binary(binary_t&) override { return item(); }
+    bool start_object(std::size_t) override { return open(true); }
+    bool end_object() override { return close(); }
+    bool start_array(std::size_t) override { return open(false); }
+    bool end_array() override { return close(); }
+    bool key(string_t& name) override {
+        if (++keys_ > kFormFileKeys)
+            return crossed("it names more than " + std::to_string(kFormFileKeys) + " controls");
+        if (!text(name)) return false;
+        Frame& f = frames_.back();
+        f.last_key = name;
+        if (frames_.size() == 1) top_names.push_back(name);
+        if (f.values) value_names.push_back(name);
+        return true;
+    }
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception&) override {
+        error_at = position;
+        return false;
+    }
+
+private:
+    struct Frame {
+        bool object = false;
+        bool values = false;  // the object of the top-level name "values"
+        std::size_t items = 0;
+        std::string last_key;
+    };
+    std::vector<Frame> frames_;
+    std::size_t keys_ = 0;
+
+    bool crossed(std::string what) {
+        bound = std::move(what);
+        return false;
+    }
+    bool text(const std::string& s) {
+        return s.size() <= kFormFileText || crossed("it holds a text longer than " + size_text(kFormFileText));
+    }
+    // One more value inside the innermost array.
+    bool item() {
+        if (frames_.empty() || frames_.back().object) return true;
+        return ++frames_.back().items <= kFormFileItems ||
+               crossed("it holds a list of more than " + std::to_string(kFormFileItems) + " rows or cells");
+    }
+    bool open(bool object) {
+        // The file, its values, a line list, a row: anything deeper is no form.
+        if (frames_.size() >= 4) {
+            too_deep = true;
+            return false;
+        }
+        if (!item()) return false;
+        const bool values = object && frames_.size() == 1 && frames_.back().last_key == "values";
+        if (values) value_names.clear();  // a repeated "values": the last one counts, as when parsed
+        frames_.push_back({object, values, 0, {}});
+        return true;
+    }
+    bool close() {
+        frames_.pop_back();
+        return true;
+    }
+};
+
 FormFileRead problem(FormFileProblem what, std::string message, std::string control = {}) {
     FormFileRead r;
     r.problem = what;
@@ -47,7 +135,7 @@ FormFileRead problem(FormFileProblem what, std::string message, std::string cont
 // A value of the file as the text set_control takes for its control, or why it is the wrong type.
 // Whole numbers are taken where a text is (a port, a count typed as a number), but no boolean is
 // taken as a text and no text or number as a line list.
-std::optional<std::string> value_as_text(const ControlSpec& c, const Json& v, std::string& out) {
+std::optional<std::string> value_as_text(const ControlSpec& c, const ReadJson& v, std::string& out) {
     const ValueForm form = kind_info(c.kind).value;
     if (form == ValueForm::rows) {
         if (!v.is_array()) return "line list " + c.name + " takes an array of rows, each an array of cell texts";
@@ -99,14 +187,23 @@ std::string form_file_text(const PageSpec& page, const Form& form, std::string_v
 }
 
 FormFileRead read_form_file(const PageSpec& page, const Form& base, std::string_view json) {
-    // The file, its values, a line list, a row: anything deeper is no form, and is refused before the
-    // parser or a copy of what it parsed could recurse through thousands of levels.
-    if (json_depth(json) > 4)
+    if (json.size() > kFormFileBytes)
+        return problem(FormFileProblem::too_large,
+                       "the form file is larger than " + size_text(kFormFileBytes) + ", far more than any page saves");
+    // Nothing is built before the file is known to be JSON within the bounds; the parser itself keeps
+    // its own stack, so a file nested thousands deep stops at the fifth level.
+    FileShape shape;
+    nlohmann::json::sax_parse(json, &shape);
+    if (shape.too_deep)
         return problem(FormFileProblem::not_a_form, "the form file nests arrays or objects deeper than a form does");
-    Json file;
+    if (!shape.bound.empty()) return problem(FormFileProblem::too_large, "the form file is not read: " + shape.bound);
+    if (shape.error_at)
+        return problem(FormFileProblem::not_json, "the form file is not valid JSON (at byte " +
+                                                      std::to_string(*shape.error_at) + "; is the file complete?)");
+    ReadJson file;
     try {
-        file = Json::parse(json);
-    } catch (const Json::parse_error& e) {
+        file = ReadJson::parse(json);
+    } catch (const ReadJson::parse_error& e) {  // the first pass has seen the same bytes parse
         return problem(FormFileProblem::not_json, "the form file is not valid JSON (at byte " + std::to_string(e.byte) +
                                                       "; is the file complete?)");
     }
@@ -115,10 +212,11 @@ FormFileRead read_form_file(const PageSpec& page, const Form& base, std::string_
                        "the form file must hold a JSON object: a saved form, or control name -> value");
 
     FormFileRead read;
-    const Json* values = &file;
+    const ReadJson* values = &file;
+    const std::vector<std::string>* names = &shape.top_names;
     const bool headed = file.contains(kFormatKey);
     if (headed) {
-        const Json& format = file[std::string(kFormatKey)];
+        const ReadJson& format = file[std::string(kFormatKey)];
         if (!format.is_number_integer() || format.get<long long>() < 1)
             return problem(FormFileProblem::not_a_form, "the form file's \"vorlix-form\" is not a format number");
         if (format.get<long long>() > kFormFileFormat)
@@ -140,11 +238,18 @@ FormFileRead read_form_file(const PageSpec& page, const Form& base, std::string_
             return r;
         }
         values = &*values_it;
+        names = &shape.value_names;
     }
 
-    // Set on a copy, so that a refused value leaves nothing half-applied.
+    // Set on a copy, so that a refused value leaves nothing half-applied. A name given twice counts
+    // once, at its first place, with its last value (what the parser kept).
     Form form = base;
-    for (const auto& [name, value] : values->items()) {
+    std::unordered_set<std::string_view> seen;
+    for (const std::string& name : *names) {
+        if (!seen.insert(name).second) continue;
+        const auto found = values->find(name);
+        if (found == values->end()) continue;
+        const ReadJson& value = *found;
         const ControlSpec* c = page.find(name);
         if (c == nullptr || !kind_info(c->kind).is_input()) {
             if (!headed)

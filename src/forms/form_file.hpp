@@ -9,6 +9,7 @@
 // as strings, check boxes and radio buttons as true or false, a drop-down list as its item's text,
 // a line list as an array of rows, each an array of cell texts. A plain object of control name ->
 // value without the header is read as well; it names no page, so it is checked more strictly.
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,14 @@ namespace vorlix {
 // The format this program writes, and the newest it reads.
 inline constexpr int kFormFileFormat = 1;
 
+// Bounds of a form file the reader takes, far above what any page saves (a page has at most a few
+// hundred controls, a line list at most 10 000 rows, a multi-line box at most 1 MiB): a file past them
+// was picked by mistake or made to hurt, and is refused before any work that grows with it.
+inline constexpr std::size_t kFormFileBytes = std::size_t{4} << 20;  // the whole file
+inline constexpr std::size_t kFormFileKeys = 10000;                  // names in all its objects together
+inline constexpr std::size_t kFormFileItems = 10000;                 // entries of one array (rows, cells)
+inline constexpr std::size_t kFormFileText = std::size_t{1} << 20;   // bytes of one text or name
+
 // The form file of `form` as page `page` shows it: every input control of the page except its script
 // editors (they hold output, not set-up), in display order; `version` is the program's version.
 // Example: form_file_text(page, Form::defaults(page), "1.2.0") is the file of the page's defaults.
@@ -32,6 +41,7 @@ enum class FormFileProblem {
     not_json,         // not JSON at all, or cut short
     not_a_form,       // JSON, but not shaped like a form file
     newer_format,     // written by a newer program, in a format this one does not know
+    too_large,        // past one of the bounds above (the message names it)
     other_page,       // saved from another page
     unknown_control,  // a plain object names a control the page does not have
     bad_value,        // a value of the wrong type, or one its control cannot take
@@ -51,9 +61,9 @@ struct FormFileRead {
 };
 
 // Reads form file `json` for `page`, onto `base` (the form it changes; controls the file does not
-// name keep their values from there). Either every value of the file is taken or none is: on a
-// problem `form` is left empty and the caller keeps what it had.
-// Example: read_form_file(page, Form::defaults(page), form_file_text(page, f, v)).form == f
+// name keep their values from there), with work that grows with the file's size, never its square. Either every value
+// of the file is taken or none is: on a problem `form` is left empty and the caller keeps what it had. Example:
+// read_form_file(page, Form::defaults(page), form_file_text(page, f, v)).form == f
 //          for every form f of the page (editors aside).
 FormFileRead read_form_file(const PageSpec& page, const Form& base, std::string_view json);
 

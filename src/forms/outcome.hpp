@@ -61,8 +61,18 @@ struct Insertion {
     InsertAt at = InsertAt::caret;
 };
 
+// Bytes a press adds to the end of a file that only the user may read (a record of the accounts its
+// script creates), written by press() once the press has passed every check, so that a refused press
+// records nothing.
+struct Record {
+    std::string path;
+    std::string bytes;
+    std::string failure;  // what the warning says in front of the path and the reason when it fails
+};
+
 struct Outcome {
     std::optional<std::string> script;    // replaces the content of the window's editor
+    std::optional<Record> record;         // to append once every check has passed (press() does)
     std::optional<Insertion> insertion;   // goes into the window's editor
     std::optional<Message> message;       // shown in a message box
     std::vector<ControlUpdate> updates;   // new values of controls on the page

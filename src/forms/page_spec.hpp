@@ -59,6 +59,9 @@ struct ListColumn {
     int width = 100;
     ValueType type = ValueType::text;  // what the column's cells hold
     bool required = false;             // a press refuses a row whose cell here is empty (a password)
+    // The input box whose text fills the column's cells ("" for none, or for a cell made of several):
+    // a cell then takes no longer a text than its box does.
+    std::string input;
 };
 
 struct ControlSpec {

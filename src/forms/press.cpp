@@ -1,6 +1,7 @@
 #include "forms/press.hpp"
 
 #include "forms/checks.hpp"
+#include "script/files.hpp"
 
 namespace vorlix {
 
@@ -64,6 +65,15 @@ Outcome press(const PageEntry& page, const Form& form, std::string_view name, En
         } else {
             o.message = Message{std::move(text), kIconWarning};
         }
+    }
+    // Last, when nothing can refuse the press any more: what a record holds was made by this press.
+    if (o.record) {
+        if (auto error = append_private(o.record->path, o.record->bytes)) {
+            std::string text = o.record->failure + "\n" + o.record->path + "\n" + *error;
+            if (o.message) text += "\n\n" + o.message->text;
+            o.message = Message{std::move(text), kIconWarning};
+        }
+        o.record.reset();
     }
     return o;
 }

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "forms/control_kind.hpp"
 #include "forms/press.hpp"
+#include "generators/all_pages.hpp"
 #include "windows/core/RouteTable.hpp"
 
 namespace vorlix {
@@ -185,6 +187,71 @@ TEST(Checks, AnEmptyPasswordIsRefusedByTheButtonThatUsesIt) {
     EXPECT_TRUE(press(entry, form, "other", env).script);
     form.at("pw").text = "s3cret";
     EXPECT_EQ(press(entry, form, "b", env).script, "pw=s3cret");
+}
+
+// A row that did not come through the input boxes (a form file, --set) is held to what the boxes take:
+// on every page with a line list, each column that a box fills names that box (found by adding a row of
+// marked texts), and a cell longer than that box takes is refused by every script button of the page.
+TEST(Checks, ACellTakesWhatTheBoxThatFillsItTakes) {
+    std::size_t boxed_columns = 0, narrower = 0;
+    for (const PageEntry* entry : registry().entries()) {
+        const PageSpec& page = *entry->spec;
+        for (const ControlSpec& list : page.controls) {
+            if (list.kind != ControlKind::line_list) continue;
+            SCOPED_TRACE(page.caption + " / " + list.name);
+            // Every text box of the page holds its own marker; the list starts empty.
+            Form marked = Form::defaults(page);
+            for (const ControlSpec& c : page.controls)
+                if (kind_info(c.kind).value == ValueForm::text) marked.at(c.name).text = "<" + c.name + ">";
+            Row added;
+            for (const Binding& b : entry->bindings) {
+                if (b.kind != BindingKind::action) continue;
+                SeededRandom random(1);
+                Env env{random, {2016, 3, 5, 7, 8, 9}, ""};
+                for (const ControlUpdate& u : b.run(marked, env).updates)
+                    if (u.name == list.name && u.value.rows.size() == 1) added = u.value.rows.front();
+            }
+            ASSERT_EQ(added.size(), list.columns.size()) << "no button adds a row";
+            for (std::size_t k = 0; k < list.columns.size(); ++k) {
+                const ListColumn& column = list.columns[k];
+                const std::string& cell = added[k];
+                const bool from_one_box = cell.starts_with('<') && cell.ends_with('>') &&
+                                          page.find(cell.substr(1, cell.size() - 2)) != nullptr;
+                EXPECT_EQ(column.input, from_one_box ? cell.substr(1, cell.size() - 2) : "") << column.title;
+                if (column.input.empty()) continue;
+                ++boxed_columns;
+                const std::size_t bound = byte_bound(*page.find(column.input));
+                EXPECT_EQ(cell_bound(page, list, k), bound);
+                if (bound < byte_bound(list)) ++narrower;
+                for (const std::size_t length : {bound, bound + 1}) {
+                    Form form = Form::defaults(page);
+                    Row row = added;
+                    row[k] = std::string(length, 'a');
+                    form.at(list.name).rows = {row};
+                    const auto refused = bound_problem(page, form, {list.name});
+                    EXPECT_EQ(refused.has_value(), length > bound) << column.title << " at " << length << " bytes";
+                    if (!refused) continue;
+                    EXPECT_NE(refused->text.find("第1行「" + column.title + "」"), std::string::npos) << refused->text;
+                    // The buttons that write the list refuse it with that message.
+                    bool refused_by_a_button = false;
+                    for (const Binding& b : entry->bindings) {
+                        if (b.kind != BindingKind::generate) continue;
+                        SeededRandom random(1);
+                        Env env{random, {2016, 3, 5, 7, 8, 9}, ""};
+                        const Outcome o = press(*entry, form, b.control, env);
+                        if (o.message && o.message->text == refused->text) {
+                            refused_by_a_button = true;
+                            EXPECT_FALSE(o.script) << b.control;
+                        }
+                    }
+                    EXPECT_TRUE(refused_by_a_button);
+                }
+            }
+        }
+    }
+    // Accounts and passwords of the PPPoE lists take 64 bytes, as their boxes do.
+    EXPECT_GE(boxed_columns, 10u);
+    EXPECT_GE(narrower, 8u);
 }
 
 TEST(Checks, CharactersGbkCannotHoldAreRefusedWhereTheyWouldReachTheRouter) {

@@ -156,12 +156,62 @@ TEST(FormFile, EveryTruncationIsRefused) {
     }
 }
 
+// Bounds far above any page's: what lies past them is refused before the work that grows with it (a
+// file of 200 000 names once took more than half a minute), and the message names the bound.
+TEST(FormFile, FilesPastTheBoundsAreRefusedNamingTheBound) {
+    const PageSpec& page = sample_page();
+    const auto headed = [](const std::string& values) {
+        return R"({"vorlix-form": 1, "page": "样例", "values": {)" + values + "}}";
+    };
+    const auto names = [](std::size_t n) {  // n names the page lacks, which a headed file may hold
+        std::string out;
+        for (std::size_t i = 0; i < n; ++i) out += (i > 0 ? ",\"old" : "\"old") + std::to_string(i) + "\": 1";
+        return out;
+    };
+    const auto rows = [](std::size_t n) {
+        std::string out = R"("list": [)";
+        for (std::size_t i = 0; i < n; ++i) out += i > 0 ? R"(,["a","b"])" : R"(["a","b"])";
+        return out + "]";
+    };
+    const std::string text_at_bound(kFormFileText, 'x');
+    struct Case {
+        const char* why;
+        std::string json;
+        bool refused;
+        std::string mentions;
+    };
+    const Case cases[] = {
+        // 3 names in the head ("vorlix-form", "page", "values") and the rest in the values.
+        {"names up to the bound", headed(names(kFormFileKeys - 3)), false, ""},
+        {"one name more", headed(names(kFormFileKeys - 2)), true, "more than 10000 controls"},
+        {"a line list of as many rows as a list takes", headed(rows(kFormFileItems)), false, ""},
+        {"one row more", headed(rows(kFormFileItems + 1)), true, "more than 10000 rows"},
+        {"a text as long as a multi-line box takes", headed(R"("e": ")" + text_at_bound + R"(")"), false, ""},
+        {"one byte more", headed(R"("e": ")" + text_at_bound + R"(x")"), true, "longer than 1 MiB"},
+        {"a name as long", headed("\"" + text_at_bound + "x\": 1"), true, "longer than 1 MiB"},
+        {"a file larger than any form", headed(R"("e": "x")") + std::string(kFormFileBytes, ' '), true,
+         "larger than 4 MiB"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        const FormFileRead read = read_form_file(page, Form::defaults(page), c.json);
+        if (!c.refused) {
+            EXPECT_TRUE(read.ok()) << read.message;
+            continue;
+        }
+        EXPECT_EQ(read.problem, FormFileProblem::too_large) << read.message;
+        EXPECT_NE(read.message.find(c.mentions), std::string::npos) << read.message;
+        EXPECT_TRUE(read.form.values().empty());
+    }
+}
+
 TEST(FormFile, ControlsThePageLacksAreLeftOutOfAHeadedFileAndNamed) {
     const PageSpec& page = sample_page();
-    const FormFileRead read = read_form_file(
-        page, Form::defaults(page),
-        R"({"vorlix-form": 1, "page": "样例", "version": "0.9", "values": {"旧控件": "x", "e": "新", "c": true, "另一个": 1}})");
+    const FormFileRead read = read_form_file(page, Form::defaults(page),
+                                             R"({"vorlix-form": 1, "page": "样例", "version": "0.9",
+              "values": {"旧控件": "x", "e": "旧", "c": true, "另一个": 1, "旧控件": "y", "e": "新"}})");
     ASSERT_TRUE(read.ok()) << read.message;
+    // A name given twice is named once, at its first place; its last value counts.
     EXPECT_EQ(read.ignored, (std::vector<std::string>{"旧控件", "另一个"}));
     EXPECT_EQ(read.form.text("e"), "新");
     EXPECT_TRUE(read.form.checked("c"));

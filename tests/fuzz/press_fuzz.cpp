@@ -2,13 +2,17 @@
 // control bytes, values as long as their field allows, line lists with rows of any width. Whatever the
 // form holds, a press must not crash or trip a sanitizer, its script must stay under the size bound, and
 // every command line of the script must read as the router reads it.
+// An input that starts with "{" is a form file instead: it is read as 载入表单 and --form read it (for the
+// page it names, else the first page), and when it is taken, a button of that page is pressed on it.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
 #include "forms/checks.hpp"
 #include "forms/control_kind.hpp"
+#include "forms/form_file.hpp"
 #include "forms/press.hpp"
 #include "generators/all_pages.hpp"
 #include "support/ros_args.hpp"
@@ -72,9 +76,45 @@ void fill_from(FuzzedDataProvider& in, const PageSpec& page, Form& form) {
     }
 }
 
+void check(const Binding& binding, const Outcome& o) {
+    if (!o.script || binding.kind != BindingKind::generate) return;
+    if (o.script->size() > kMaxScriptBytes) {
+        std::fprintf(stderr, "%s: a script of %zu bytes\n", binding.control.c_str(), o.script->size());
+        std::abort();
+    }
+    if (auto problem = test::script_problem(*o.script)) {
+        std::fprintf(stderr, "%s: %s\n", binding.control.c_str(), problem->c_str());
+        std::abort();
+    }
+}
+
+void read_form_file_bytes(std::string_view file) {
+    const std::vector<const PageEntry*>& entries = registry().entries();
+    const PageEntry* page = entries.front();
+    FormFileRead read = read_form_file(*page->spec, Form::defaults(*page->spec), file);
+    if (read.problem == FormFileProblem::other_page) {
+        const auto named = std::find_if(entries.begin(), entries.end(),
+                                        [&](const PageEntry* e) { return e->spec->caption == read.file_page; });
+        if (named == entries.end()) return;
+        page = *named;
+        read = read_form_file(*page->spec, Form::defaults(*page->spec), file);
+    }
+    if (!read.ok() || page->bindings.empty()) return;
+    // The button, from the file's length: the bytes themselves are all the file's.
+    const Binding& binding = page->bindings[file.size() % page->bindings.size()];
+    SeededRandom random(1);
+    Env env{random, {2016, 3, 5, 7, 8, 9}, ""};
+    apply_updates(read.form, settle(*page, read.form, env));
+    check(binding, press(*page, read.form, binding.control, env));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size > 0 && data[0] == '{') {
+        read_form_file_bytes(std::string_view(reinterpret_cast<const char*>(data), size));
+        return 0;
+    }
     FuzzedDataProvider in(data, size);
     const std::vector<const PageEntry*>& entries = registry().entries();
     const PageEntry& page = *entries[in.ConsumeIntegralInRange<std::size_t>(0, entries.size() - 1)];
@@ -84,15 +124,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     SeededRandom random(in.ConsumeIntegral<std::uint32_t>());
     fill_from(in, *page.spec, form);
     Env env{random, {2016, 3, 5, 7, 8, 9}, ""};  // no data directory: nothing is written
-    const Outcome o = press(page, form, binding.control, env);
-    if (!o.script || binding.kind != BindingKind::generate) return 0;
-    if (o.script->size() > kMaxScriptBytes) {
-        std::fprintf(stderr, "%s: a script of %zu bytes\n", binding.control.c_str(), o.script->size());
-        std::abort();
-    }
-    if (auto problem = test::script_problem(*o.script)) {
-        std::fprintf(stderr, "%s: %s\n", binding.control.c_str(), problem->c_str());
-        std::abort();
-    }
+    check(binding, press(page, form, binding.control, env));
     return 0;
 }

@@ -134,6 +134,9 @@ TEST_F(FormFileTest, RefusedFilesLeaveThePageAsItWas) {
     writeAll(path("truncated.json"), good.left(good.size() / 2));
     writeAll(path("wide.json"), wide);
     writeAll(path("newer.json"), QByteArray(good).replace("\"vorlix-form\": 1", "\"vorlix-form\": 7"));
+    QByteArray names = R"({"vorlix-form": 1, "page": "多线固定IP负载", "values": {"n": 0)";
+    for (int i = 0; i < 10000; ++i) names += ",\"n" + QByteArray::number(i) + "\": 0";
+    writeAll(path("names.json"), names + "}}");
 
     struct Case {
         const char* why;
@@ -145,6 +148,7 @@ TEST_F(FormFileTest, RefusedFilesLeaveThePageAsItWas) {
         {"a truncated file", "truncated.json", {"truncated.json", "不完整"}},
         {"a row of the wrong width", "wide.json", {"超级列表框_13", "每行 3 个"}},
         {"a newer format", "newer.json", {"较新版本"}},
+        {"more names than any page has", "names.json", {"names.json", "最多 10000 个控件名"}},
         {"no file", "missing.json", {"missing.json"}},
     };
     show(*view, Form::defaults(view->spec()));

@@ -9,7 +9,6 @@
 
 #include "forms/checks.hpp"
 #include "script/encoding.hpp"
-#include "script/files.hpp"
 #include "script/quote.hpp"
 #include "script/text.hpp"
 
@@ -155,6 +154,18 @@ Result generate_pppoe_batch(const PppoeBatchFields& f, RandomSource& random, std
         return Result::refuse("帐号中请至少选择数字或字母!", name::name_digits);
     if (own_password && !f.password_rule.digits && !f.password_rule.letters)
         return Result::refuse("密码中请至少选择数字或字母!", name::password_digits);
+    // A line break or a tab in a name or a profile is no account a client can dial, and would split the
+    // lines of the account list.
+    const struct {
+        bool used;
+        std::string_view text, what, focus;
+    } typed[] = {{f.use_prefix, f.prefix, "帐号前缀", name::prefix},
+                 {f.use_suffix, f.suffix, "帐号后缀", name::suffix},
+                 {true, f.profile, "策略配置", name::profile2}};
+    for (const auto& t : typed)
+        if (t.used && std::any_of(t.text.begin(), t.text.end(),
+                                  [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }))
+            return Result::refuse(std::string(t.what) + "不能含有换行、制表符等控制字符!", t.focus);
     if (count <= 0) return Result::ok({});
 
     // The random parts are letters and digits, which need no escaping; the typed prefix and suffix
@@ -254,11 +265,14 @@ Outcome run_batch(const Form& form, Env& env) {
     std::string list;
     Outcome o = Outcome::from(generate_pppoe_batch(f, env.random, save ? &list : nullptr));
     if (!o.script || list.empty()) return o;
-    const std::string path = account_log_path(env.data_dir, env.now);
+    // Written by the press after its checks (a character GBK cannot hold refuses it), never here.
     const std::string header = "# " + 时间_到文本(env.now, 0, 1) + " 策略配置=" + f.profile + "\r\n";
     GbkText gbk = to_gbk(header + list);
-    if (auto error = gbk.error ? gbk.error : append_private(path, gbk.bytes))
-        o.message = Message{"自动保存帐号及密码失败:\n" + path + "\n" + *error, kIconWarning};
+    if (gbk.error) {
+        o.message = Message{"自动保存帐号及密码失败:\n" + *gbk.error, kIconWarning};
+        return o;
+    }
+    o.record = Record{account_log_path(env.data_dir, env.now), std::move(gbk.bytes), "自动保存帐号及密码失败:"};
     return o;
 }
 

@@ -53,6 +53,15 @@ LineListSpec line_list_of(std::string_view list, std::span<const std::string_vie
     return spec;
 }
 
+ControlSpec fed_line_list(const LineListSpec& list, std::vector<ListColumn> columns) {
+    for (std::size_t cell = 0; cell < columns.size(); ++cell) {
+        if (list.address_cell && cell == 0) continue;
+        const std::size_t input = input_of_cell(list, cell);
+        if (input < list.inputs.size()) columns[cell].input = std::string(list.inputs[input]);
+    }
+    return line_list(list.list, std::move(columns));
+}
+
 WanLine line_from_inputs(const LineListSpec& list, const LineInputs& inputs) {
     WanLine line;
     std::size_t i = 0;

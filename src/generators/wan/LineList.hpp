@@ -45,6 +45,10 @@ LineListSpec line_list_of(std::string_view list, std::span<const std::string_vie
                           std::vector<LineKey> keys, std::string_view add, std::string_view modify,
                           std::string_view remove);
 
+// The list's control for the page table: each column filled from one input box names it (an address
+// cell, made of two boxes, names none).
+ControlSpec fed_line_list(const LineListSpec& list, std::vector<ListColumn> columns);
+
 // The texts of the input boxes, in the order of LineListSpec::inputs.
 using LineInputs = std::vector<std::string>;
 

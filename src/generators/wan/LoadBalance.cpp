@@ -265,9 +265,9 @@ const PageSpec& fixed_load_page_spec() {
             button(n.add, "添加账号").in(n.lines),
             button(n.modify, "修改账号").in(n.lines).beside(),
             button(n.remove, "删除账号").in(n.lines).beside(),
-            line_list(n.list, {{"IP地址", 140, ValueType::ipv4_net},
-                               {"网关地址", 140, ValueType::ipv4},
-                               {"外网网卡", 140, ValueType::interface_name}})
+            fed_line_list(fixed_load_list(), {{"IP地址", 140, ValueType::ipv4_net},
+                                              {"网关地址", 140, ValueType::ipv4},
+                                              {"外网网卡", 140, ValueType::interface_name}})
                 .in(n.lines),
             group_box(n.notice_group, "注意事项"),
             label(n.notice, kNotice).in(n.notice_group),
@@ -302,9 +302,9 @@ const PageSpec& pppoe_load_page_spec() {
             button(n.add, "添加账号").in(n.lines),
             button(n.modify, "修改账号").in(n.lines).beside(),
             button(n.remove, "删除账号").in(n.lines).beside(),
-            line_list(n.list, {{"宽带账号", 180},
-                               {"宽带密码", 180, ValueType::text, true},
-                               {"外网网卡", 100, ValueType::interface_name}})
+            fed_line_list(pppoe_load_list(), {{"宽带账号", 180},
+                                              {"宽带密码", 180, ValueType::text, true},
+                                              {"外网网卡", 100, ValueType::interface_name}})
                 .in(n.lines),
             group_box(n.notice_group, "注意事项"),
             label(n.notice, kNotice).in(n.notice_group),

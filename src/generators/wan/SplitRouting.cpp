@@ -185,10 +185,10 @@ const PageSpec& fixed_split_page_spec() {
             editable_combo(in[3], "外网网卡:", ether_items(12), "ether2").typed(ValueType::interface_name).in(n.lines));
         c.push_back(edit(in[4], "分流IP段:", "192.168.0.1-192.168.0.100").typed(ValueType::address_range).in(n.lines));
         add_list_buttons(c, n);
-        c.push_back(line_list(n.list, {{"IP地址", 120, ValueType::ipv4_net},
-                                       {"网关地址", 110, ValueType::ipv4},
-                                       {"外网网卡", 60, ValueType::interface_name},
-                                       {"分流IP段", 200, ValueType::address_range}})
+        c.push_back(fed_line_list(fixed_split_list(), {{"IP地址", 120, ValueType::ipv4_net},
+                                                       {"网关地址", 110, ValueType::ipv4},
+                                                       {"外网网卡", 60, ValueType::interface_name},
+                                                       {"分流IP段", 200, ValueType::address_range}})
                         .in(n.lines));
         return page;
     }();
@@ -209,10 +209,10 @@ const PageSpec& pppoe_split_page_spec() {
             editable_combo(in[2], "外网网卡:", ether_items(12), "ether2").typed(ValueType::interface_name).in(n.lines));
         c.push_back(edit(in[3], "分流IP段:", "192.168.0.1-192.168.0.100").typed(ValueType::address_range).in(n.lines));
         add_list_buttons(c, n);
-        c.push_back(line_list(n.list, {{"宽带账号", 120},
-                                       {"宽带密码", 110, ValueType::text, true},
-                                       {"外网网卡", 60, ValueType::interface_name},
-                                       {"分流IP段", 200, ValueType::address_range}})
+        c.push_back(fed_line_list(pppoe_split_list(), {{"宽带账号", 120},
+                                                       {"宽带密码", 110, ValueType::text, true},
+                                                       {"外网网卡", 60, ValueType::interface_name},
+                                                       {"分流IP段", 200, ValueType::address_range}})
                         .in(n.lines));
         return page;
     }();

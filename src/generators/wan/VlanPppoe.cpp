@@ -125,7 +125,8 @@ const PageSpec& vlan_pppoe_page_spec() {
             button(name::add, "添加账号").in(name::lines),
             button(name::modify, "修改账号").in(name::lines).beside(),
             button(name::remove, "删除账号").in(name::lines).beside(),
-            line_list(name::list, {{"宽带账号", 180}, {"宽带密码", 180, ValueType::text, true}, {"VLAN ID", 100}})
+            fed_line_list(vlan_pppoe_list(),
+                          {{"宽带账号", 180}, {"宽带密码", 180, ValueType::text, true}, {"VLAN ID", 100}})
                 .in(name::lines),
             group_box(name::notice_group, "注意事项"),
             label(name::notice, kNotice).in(name::notice_group),

@@ -117,7 +117,8 @@ const PageSpec& vrrp_pppoe_page_spec() {
             button(name::add, "添加账号").in(name::lines),
             button(name::modify, "修改账号").in(name::lines).beside(),
             button(name::remove, "删除账号").in(name::lines).beside(),
-            line_list(name::list, {{"宽带账号", 180}, {"宽带密码", 180, ValueType::text, true}}).in(name::lines),
+            fed_line_list(vrrp_pppoe_list(), {{"宽带账号", 180}, {"宽带密码", 180, ValueType::text, true}})
+                .in(name::lines),
         }};
     return kPage;
 }

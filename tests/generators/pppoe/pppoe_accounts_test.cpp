@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "forms/press.hpp"
 #include "generators/all_pages.hpp"
 #include "generators/pppoe/PppoeAccounts.hpp"
 #include "script/encoding.hpp"
@@ -27,7 +28,7 @@ Outcome press(const std::string& button, const Sets& sets, RandomSource& random,
     if (ref.binding == nullptr) return {};
     const Form form = form_with(sets);
     Env env{random, {2016, 3, 5, 7, 8, 9}, data_dir};
-    Outcome o = ref.binding->run(form, env);
+    Outcome o = vorlix::press(*ref.page, form, ref.binding->control, env);
     EXPECT_TRUE(form.unknown_reads().empty());
     return o;
 }
@@ -54,9 +55,9 @@ TEST(PppoeAccount, OneTypedAccount) {
         {"hostile name, password and profile",
          {{"编辑框_22用户名", "a\"b"}, {"编辑框_22密码", "pa$word?"}, {"编辑框_22策略模板1", "my profile"}},
          "/ppp secret add name=\"a\\\"b\" password=\"pa\\$word\\?\" service=pppoe profile=\"my profile\""},
-        {"empty values",
-         {{"编辑框_22用户名", ""}, {"编辑框_22密码", ""}, {"编辑框_22策略模板1", ""}},
-         "/ppp secret add name=\"\" password=\"\" service=pppoe profile=\"\""},
+        {"empty name and profile (an empty password is refused)",
+         {{"编辑框_22用户名", ""}, {"编辑框_22密码", "x"}, {"编辑框_22策略模板1", ""}},
+         "/ppp secret add name=\"\" password=\"x\" service=pppoe profile=\"\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -259,6 +260,42 @@ TEST_F(AutoSave, NothingIsWrittenUnlessAskedOrWithoutADataDirectory) {
     const Outcome no_dir = press("按钮_22生成2", {{"选择框_22自动保存", "1"}}, random, "");
     EXPECT_TRUE(no_dir.script);
     EXPECT_FALSE(no_dir.message);
+}
+
+// The list holds only accounts a script was shown for, one a line: a press refused by any check, the
+// page's own or the press's, leaves it as it was.
+TEST_F(AutoSave, ARefusedBatchRecordsNothing) {
+    struct Case {
+        std::string_view why;
+        Sets sets;
+        std::string_view message, focus;
+    };
+    const Case cases[] = {
+        {"a character GBK cannot hold", {{"编辑框_22账号前缀", "用户😀"}}, "无法用GBK表示", "编辑框_22账号前缀"},
+        {"CR LF in the profile",
+         {{"编辑框_22策略模板2", "pppoe\r\nprofile"}},
+         "策略配置不能含有换行",
+         "编辑框_22策略模板2"},
+        {"a tab in the suffix", {{"编辑框_22账号后缀", "@a\tb"}}, "帐号后缀不能含有", "编辑框_22账号后缀"},
+        {"too many accounts", {{"编辑框_22账号数量", "100001"}}, "不能大于100000个", "编辑框_22账号数量"},
+        {"a prefix past its bound", {{"编辑框_22账号前缀", std::string(65, 'a')}}, "最长64字节", "编辑框_22账号前缀"},
+    };
+    SeededRandom random(1);
+    ASSERT_TRUE(press("按钮_22生成2", {{"选择框_22自动保存", "1"}}, random, dir_.string()).script);
+    const std::filesystem::path file = dir_ / "log" / "pppoe_20160305.txt";
+    const std::string before = read_file(file);
+    ASSERT_EQ(std::count(before.begin(), before.end(), '\n'), 7);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        Sets sets = c.sets;
+        sets.emplace_back("选择框_22自动保存", "1");
+        const Outcome o = press("按钮_22生成2", sets, random, dir_.string());
+        EXPECT_EQ(read_file(file), before);
+        EXPECT_FALSE(o.script);
+        ASSERT_TRUE(o.message);
+        EXPECT_NE(o.message->text.find(c.message), std::string::npos) << o.message->text;
+        EXPECT_EQ(o.message->focus, c.focus);
+    }
 }
 
 TEST_F(AutoSave, AFailedWriteIsReportedAndTheScriptStillShown) {
