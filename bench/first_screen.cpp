@@ -24,6 +24,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string_view>
 
@@ -33,11 +35,12 @@
 
 namespace {
 
+// A caption the page tables no longer have ends the run: the yardstick would show less than the program.
 const Caption& find(const char* name) {
     for (const Caption& c : kCaptions)
         if (std::strcmp(c.name, name) == 0) return c;
-    static const Caption none{"", "", false};
-    return none;
+    std::fprintf(stderr, "bench_first_screen: no caption for %s; rebuild it beside the program\n", name);
+    std::exit(2);
 }
 
 QString text(std::string_view utf8) {

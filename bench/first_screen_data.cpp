@@ -4,6 +4,7 @@
 // when it starts.
 //   bench_first_screen_data OUT.hpp
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <string_view>
@@ -27,7 +28,11 @@ std::string literal(std::string_view text) {
 
 std::string caption(const vorlix::PageSpec& spec, std::string_view name) {
     const vorlix::ControlSpec* c = spec.find(name);
-    return literal(c != nullptr ? c->text : "");
+    if (c == nullptr) {
+        std::fprintf(stderr, "bench_first_screen_data: no control %.*s\n", static_cast<int>(name.size()), name.data());
+        std::exit(1);
+    }
+    return literal(c->text);
 }
 
 }  // namespace
