@@ -1,21 +1,25 @@
 #!/usr/bin/env bash
-# Whole-process start-up time of `vorlix --smoke` beside the bare Qt main window of
-# bench_bare_window --smoke, and their ratio (goal: 1.3 or less). A second yardstick,
-# bench_bare_window --smoke --label, shows one Chinese label: it pays for loading a CJK font, which
-# Vorlix cannot avoid either.
+# Whole-process start-up time of `vorlix --smoke` beside three yardsticks, and the ratios:
+#   bench_first_screen --smoke        the same first screen (tree, both tab rows, start page, replace
+#                                     bar, script pane with the welcome text, bottom row) in the same
+#                                     fonts, written by hand in plain Qt widgets: the fair one
+#                                     (goal: vorlix at most 1.10 times its instructions)
+#   bench_bare_window --smoke         an empty main window (goal: 1.3 or less in wall time)
+#   bench_bare_window --smoke --label one Chinese label: what loading a CJK font costs
 #   bench/startup.sh [BUILD_DIR] [RUNS]
 # BUILD_DIR is a build with -DVORLIX_BENCH=ON (default: build). Runs on Qt's offscreen platform
 # unless QT_QPA_PLATFORM says otherwise. Uses hyperfine when it is installed, else a timing loop.
 # With valgrind installed it first counts the instructions of one start of each (callgrind): unlike
-# wall time they do not depend on what else the machine is doing (goal: vorlix at most 1.5 times the
-# window with the label). VORLIX_STARTUP_INSTRUCTIONS=0 leaves the count out.
+# wall time they do not depend on what else the machine is doing. VORLIX_STARTUP_INSTRUCTIONS=0
+# leaves the count out.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}
 runs=${2:-30}
 vorlix="$build/vorlix"
 bare="$build/bench/bench_bare_window"
-for exe in "$vorlix" "$bare"; do
+screen="$build/bench/bench_first_screen"
+for exe in "$vorlix" "$bare" "$screen"; do
     [ -x "$exe" ] || { echo "startup.sh: $exe not found; build with -DVORLIX_GUI=ON -DVORLIX_BENCH=ON" >&2; exit 2; }
 done
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
@@ -32,16 +36,20 @@ instructions() {
 }
 if [ "${VORLIX_STARTUP_INSTRUCTIONS:-1}" != 0 ] && command -v valgrind >/dev/null; then
     label_ir=$(instructions "$bare" --smoke --label)
+    screen_ir=$(instructions "$screen" --smoke)
     vorlix_ir=$(instructions "$vorlix" --smoke)
-    awk -v v="$vorlix_ir" -v l="$label_ir" 'BEGIN {
+    awk -v v="$vorlix_ir" -v l="$label_ir" -v s="$screen_ir" 'BEGIN {
         printf "instructions bench_bare_window --smoke --label: %.1f M\n", l / 1e6
+        printf "instructions bench_first_screen --smoke:        %.1f M\n", s / 1e6
         printf "instructions vorlix --smoke:                    %.1f M\n", v / 1e6
-        printf "ratio of instructions vorlix / window with label: %.2f (goal <= 1.50)\n", v / l
+        printf "ratio of instructions vorlix / window with label:  %.2f\n", v / l
+        printf "ratio of instructions vorlix / same first screen:  %.2f (goal <= 1.10)\n", v / s
     }'
 fi
 
 if command -v hyperfine >/dev/null; then
-    exec hyperfine --warmup 3 --runs "$runs" -N "$bare --smoke" "$bare --smoke --label" "$vorlix --smoke"
+    exec hyperfine --warmup 3 --runs "$runs" -N "$bare --smoke" "$bare --smoke --label" "$screen --smoke" \
+        "$vorlix --smoke"
 fi
 
 # Median wall time of one command in milliseconds (three warm-up runs first).
@@ -59,11 +67,14 @@ median_ms() {
 
 bare_ms=$(median_ms "$bare" --smoke)
 label_ms=$(median_ms "$bare" --smoke --label)
+screen_ms=$(median_ms "$screen" --smoke)
 vorlix_ms=$(median_ms "$vorlix" --smoke)
 echo "bench_bare_window --smoke:         ${bare_ms} ms (median of $runs)"
 echo "bench_bare_window --smoke --label: ${label_ms} ms"
+echo "bench_first_screen --smoke:        ${screen_ms} ms"
 echo "vorlix --smoke:                    ${vorlix_ms} ms"
-awk -v v="$vorlix_ms" -v b="$bare_ms" -v l="$label_ms" 'BEGIN {
+awk -v v="$vorlix_ms" -v b="$bare_ms" -v l="$label_ms" -v s="$screen_ms" 'BEGIN {
     printf "ratio vorlix / bare window:        %.2f (goal <= 1.30)\n", v / b
     printf "ratio vorlix / window with label:  %.2f\n", v / l
+    printf "ratio vorlix / same first screen:  %.2f\n", v / s
 }'
