@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace vorlix::test {
 
@@ -31,7 +32,7 @@ inline std::string shell_quote(const std::string& s) {
 
 // vorlix-cli ARGS..., with VORLIX_DATA_DIR set to `data_dir` when one is given. `shell_before` runs in the
 // same shell first (a ulimit), `shell_after` follows the command (a redirection of its output).
-inline CliRun cli(std::initializer_list<std::string> args, const std::filesystem::path& data_dir = {},
+inline CliRun cli(const std::vector<std::string>& args, const std::filesystem::path& data_dir = {},
                   const std::string& shell_before = {}, const std::string& shell_after = {}) {
     const auto dir = std::filesystem::temp_directory_path() / ("vorlix-cli-run-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
@@ -50,6 +51,11 @@ inline CliRun cli(std::initializer_list<std::string> args, const std::filesystem
     r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     r.err = read_file(dir / "err");
     return r;
+}
+
+inline CliRun cli(std::initializer_list<std::string> args, const std::filesystem::path& data_dir = {},
+                  const std::string& shell_before = {}, const std::string& shell_after = {}) {
+    return cli(std::vector<std::string>(args), data_dir, shell_before, shell_after);
 }
 
 }  // namespace vorlix::test
