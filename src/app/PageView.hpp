@@ -1,13 +1,16 @@
 #pragma once
-// The widgets of one page (or side window), built from its PageSpec. Every widget carries its control
-// name as objectName. The view maps the widgets to a Form and back and hands each press to the one
-// definition of a press (forms/press.hpp); it knows nothing about what the page generates.
+// The widgets of one page (or side window), laid out as the page's layout plan (forms/layout.hpp) says,
+// each made by the widget table (ControlWidgets.hpp). Every widget carries its control name as
+// objectName. The view maps the widgets to a Form and back and hands each press to the one definition
+// of a press (forms/press.hpp, run in PagePress.cpp); it knows nothing about what the page generates.
 #include <QWidget>
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/ControlWidgets.hpp"
+#include "forms/layout.hpp"
 #include "forms/page_entry.hpp"
 #include "script/random.hpp"
 
@@ -21,7 +24,7 @@ namespace vorlix {
 class LanguagePack;
 class ScriptPane;
 
-class PageView : public QWidget {
+class PageView : public QWidget, private WidgetHost {
     Q_OBJECT
 public:
     // With a language pack, the row labels and hints are built from its texts, so that the label
@@ -51,30 +54,35 @@ Q_SIGNALS:
 
 private:
     void build();
-    // A control's row label and hint as the page shows them: the pack's text where it has one.
-    QString shownLabel(const ControlSpec& c) const;
-    QString shownHint(const ControlSpec& c) const;
-    QWidget* createWidget(const ControlSpec& c);
-    QLayout* createRow(const std::vector<const ControlSpec*>& row, const QString& qualifier = {});
-    void fillContainer(QFormLayout* layout, std::string_view group);
-    void addBoxes(QFormLayout* layout, const std::vector<const ControlSpec*>& row);
-    QWidget* lineInputs(const std::vector<std::vector<const ControlSpec*>>& rows);
-    bool isGenerateRow(const std::vector<const ControlSpec*>& row) const;
+    QWidget* createWidget(const ControlSpec& c, int cells = 0);
+    // The rows of a plan into a form layout, and the parts of a row.
+    void renderRows(QFormLayout* layout, const std::vector<layout::Row>& rows);
+    QLayout* renderFields(const layout::Row& row, std::size_t from = 0);
+    QLayout* renderBoxes(const layout::Row& row);
+    QLayout* renderGrid(const layout::Row& row);
+    QWidget* renderLines(const layout::Row& row);
+    QWidget* renderBox(const layout::Box& box);
     void alignLabels();
     void connectTabs();
     void connectCollapses();
     void connectUnmasking();
-    bool holdsGrowing(std::string_view box) const;
-    void runEditorCommand(ScriptPane* pane, EditorCommand command, const QString& caption);
+
+    // WidgetHost
+    QWidget* hostWidget() override { return this; }
+    const Binding* binding(std::string_view control) const override { return m_entry.binding(control); }
+    bool applying() const override { return m_applying; }
+    QButtonGroup* radioSet(const std::string& name) override;
+    void runCommand(const ControlSpec& button) override;
+    void adoptEditor(ScriptPane* pane) override;
     // Runs what the page binds to a control: a button pressed, a check box or radio button clicked,
     // a line list's row selected by the user, an edit box left.
-    void press(std::string_view control);
+    void press(std::string_view control) override;
+
     void deliver(const Outcome& outcome);
     void reportStatus(const QString& text);
 
     PageEntry m_entry;
-    const LanguagePack* m_pack = nullptr;  // only while the page is built
-    SystemRandom m_random;                 // generated names and passwords, from the operating system
+    SystemRandom m_random;  // generated names and passwords, from the operating system
     std::map<std::string, QWidget*, std::less<>> m_controls;
     std::map<std::string, QButtonGroup*, std::less<>> m_radioSets;
     std::map<std::string, QTabWidget*, std::less<>> m_tabSets;
@@ -82,11 +90,6 @@ private:
     bool m_applying = false;
     // The labels in front of the rows, which share one column width across the page.
     std::vector<QLabel*> m_gridLabels;
-    int m_labelCap = 0;  // the widest those labels get before they wrap
-    // The line list of the page (if any) and the rows of generate buttons that wait to be laid out
-    // after it: a page with a list of lines reads settings, lines, then the buttons that use both.
-    const ControlSpec* m_lineList = nullptr;
-    std::vector<std::vector<const ControlSpec*>> m_generateRows;
     // Panels beside an editor's panel, held to their least width once the page is built.
     std::vector<QWidget*> m_narrowPanels;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // What the form model knows of each kind of control, in one table: the name `vorlix-cli show`
-// prints and the form a value of that kind takes. The Qt front end keeps only its widget switches.
+// prints and the form a value of that kind takes. The Qt front end keeps its widgets in a table of the
+// same order (app/ControlWidgets.cpp).
 #include <string_view>
 
 #include "forms/page_spec.hpp"

@@ -1,0 +1,95 @@
+// What a page does when the user acts: the press of a control run through the one definition of a
+// press (forms/press.hpp), its outcome delivered to the page, the editor, the clipboard or a message
+// box; and the buttons that act on an editor of their window without a binding.
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QUrl>
+#include <exception>
+
+#include "app/MessageBox.hpp"
+#include "app/PageView.hpp"
+#include "app/QtText.hpp"
+#include "app/ScriptPane.hpp"
+#include "forms/data_dir.hpp"
+#include "forms/press.hpp"
+
+namespace vorlix {
+
+void PageView::runCommand(const ControlSpec& button) {
+    const EditorCommand command = button.command;
+    // A label's text (a result the page shows) is copied as it stands.
+    if (auto* label = qobject_cast<QLabel*>(control(button.target))) {
+        if (command == EditorCommand::copy || command == EditorCommand::copy_quietly)
+            QGuiApplication::clipboard()->setText(label->text());
+        return;
+    }
+    auto* pane = qobject_cast<ScriptPane*>(control(button.target));
+    if (pane == nullptr) return;
+    switch (command) {
+        case EditorCommand::save:
+            pane->saveAs(qs(button.text));
+            break;
+        case EditorCommand::copy:
+        case EditorCommand::copy_quietly:
+            pane->copyToClipboard(command == EditorCommand::copy);
+            break;
+        case EditorCommand::clear:
+            pane->clearText();
+            break;
+        case EditorCommand::choose_font:
+            pane->chooseFont();
+            break;
+        case EditorCommand::none:
+            break;
+    }
+}
+
+void PageView::press(std::string_view control) {
+    const Binding* binding = m_entry.binding(control);
+    if (binding == nullptr) return;
+    // Whatever goes wrong in a binding ends here, as a message, never in the event loop.
+    try {
+        Env env{m_random, local_now(), data_dir(), mac_registry_setting()};
+        const Outcome outcome = vorlix::press(m_entry, collect(), control, env);
+        deliver(outcome);
+        // Once any message box is closed, the editor says what the press left there.
+        if (outcome.script)
+            reportStatus(ScriptPane::generatedStatus(*outcome.script));
+        else if (binding->kind == BindingKind::generate && outcome.message)
+            reportStatus(qs(outcome.message->text));
+    } catch (const std::exception& e) {
+        showMessage({.text = std::string("操作失败: ") + e.what(), .icon = kIconError}, window());
+    } catch (...) {
+        showMessage({.text = "操作失败", .icon = kIconError}, window());
+    }
+}
+
+void PageView::reportStatus(const QString& text) {
+    if (m_editor != nullptr)
+        m_editor->showStatus(text);
+    else
+        Q_EMIT statusReady(text);
+}
+
+void PageView::deliver(const Outcome& outcome) {
+    // The page and the editor change first, so the user sees the result behind a message box.
+    apply(outcome.updates);
+    if (outcome.clipboard) QGuiApplication::clipboard()->setText(qs(*outcome.clipboard));
+    if (outcome.script) {
+        if (m_editor != nullptr)
+            m_editor->setScript(*outcome.script);
+        else
+            Q_EMIT scriptReady(*outcome.script);
+    }
+    if (outcome.web_page) QDesktopServices::openUrl(QUrl(qs(*outcome.web_page)));
+    // Only a window with an editor of its own has buttons that insert.
+    if (outcome.insertion && m_editor != nullptr) m_editor->insert(*outcome.insertion);
+    if (outcome.message) {
+        showMessage(*outcome.message, window());
+        if (QWidget* w = control(outcome.message->focus)) w->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+}  // namespace vorlix
