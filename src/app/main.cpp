@@ -162,21 +162,20 @@ int main(int argc, char** argv) {
         QStringLiteral("With --screenshot --window: press the button <name> first (repeatable)."),
         QStringLiteral("name"));
     parser.addOptions({screenshot, page, treeItem, form, sideWindow, press, smoke});
-    // Read before the application is made: the help, the version and a mistyped command line need no
-    // display, so for them the program makes none (a graphical application without one ends the program).
+    // Read once before the application is made: the help and the version need no display, so for them
+    // the program makes none (a graphical application without one ends the program). Read again after:
+    // the graphical application takes its own options (-platform, -style) out of the command line.
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-    const bool parsed = parser.parse(arguments);
     std::unique_ptr<QCoreApplication> app;
-    if (!parsed || onlyAsks(parser))
+    if (parser.parse(arguments) && onlyAsks(parser))
         app = std::make_unique<QCoreApplication>(argc, argv);
     else
         app = std::make_unique<QApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("vorlix"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(vorlix::kVersion));
-    if (!parsed) return fail(parser.errorText(), kUsageError);
-    if (parser.isSet(QStringLiteral("help"))) parser.showHelp(0);
-    if (parser.isSet(QStringLiteral("help-all"))) parser.showHelp(0);
+    if (!parser.parse(QCoreApplication::arguments())) return fail(parser.errorText(), kUsageError);
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) parser.showHelp(0);
     if (parser.isSet(QStringLiteral("version"))) parser.showVersion();
     QApplication::setDesktopFileName(QStringLiteral("org.vorlix.Vorlix"));  // the installed .desktop file
     QApplication::setWindowIcon(vorlix::TrayIcon::programIcon());
