@@ -7,6 +7,7 @@
 #include "app/PageView.hpp"
 #include "app/QtText.hpp"
 #include "app/SaveFile.hpp"
+#include "app/WindowEnv.hpp"
 #include "forms/control_kind.hpp"
 #include "forms/data_dir.hpp"
 #include "forms/form_file.hpp"
@@ -113,31 +114,16 @@ FormLoad loadForm(PageView& view, const QString& path) {
     const QByteArray bytes = file.read(largest + 1);
 
     const PageSpec& spec = view.spec();
-    const Form before = view.collect();
-    // A loaded page is the file's whole set-up: what the file leaves out is back at its default,
-    // whatever was typed before. Script editors keep their text; a form file holds no output.
-    Form base = Form::defaults(spec);
-    for (const ControlSpec& c : spec.controls)
-        if (c.kind == ControlKind::editor)
-            if (const FieldValue* v = before.find(c.name)) base.at(c.name) = *v;
-    FormFileRead read =
-        read_form_file(spec, base, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    if (!read.ok()) return {refusal(read, spec, shown), {}};
-
     SystemRandom random;
-    Env env{random, local_now(), data_dir()};
-    const std::vector<ControlUpdate> reactions = settle(view.entry(), read.form, env);
-    const std::vector<ControlUpdate> changed = changed_values(before, read.form);
-    std::vector<ControlUpdate> updates = changed;
-    // Which controls are usable follows the loaded check boxes, as after the user's own clicks.
-    for (const ControlUpdate& r : reactions) updates.push_back(r);
-    view.apply(updates);
-    // What follows every change of a control (a calculator's results) follows the loaded values too.
-    view.apply(follow_changes(view.entry(), read.form, changed, env));
+    Env env = windowEnv(random);
+    const LoadedFormFile load = load_form_file(
+        view.entry(), std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), env, view.collect());
+    if (!load.ok()) return {refusal(load.read, spec, shown), {}};
+    view.apply(load.updates);
     remember(path, spec.caption);
 
     FormLoad loaded;
-    for (const std::string& name : read.ignored) loaded.ignored << qs(name);
+    for (const std::string& name : load.read.ignored) loaded.ignored << qs(name);
     return loaded;
 }
 

@@ -12,7 +12,7 @@
 #include "app/PageView.hpp"
 #include "app/QtText.hpp"
 #include "app/ScriptPane.hpp"
-#include "forms/data_dir.hpp"
+#include "app/WindowEnv.hpp"
 #include "forms/press.hpp"
 
 namespace vorlix {
@@ -51,7 +51,7 @@ void PageView::press(std::string_view control) {
     if (binding == nullptr) return;
     // Whatever goes wrong in a binding ends here, as a message, never in the event loop.
     try {
-        Env env{m_random, local_now(), data_dir(), mac_registry_setting()};
+        Env env = windowEnv(m_random);
         const Outcome outcome = vorlix::press(m_entry, collect(), control, env);
         deliver(outcome);
         // Once any message box is closed, the editor says what the press left there.

@@ -1,7 +1,8 @@
 // vorlix: the desktop program. Besides the normal start it has two modes for scripts and
 // benchmarks that neither take the single-instance lock nor wait for a user:
-//   vorlix --screenshot FILE [--tree-item N] [--form JSON]
-//                                              render the main window with tree item N to a PNG,
+//   vorlix --screenshot FILE [--page TEXT | --tree-item N] [--form JSON]
+//                                              render the main window showing the page of that
+//                                              navigation text or caption (or tree item N) to a PNG,
 //                                              its page first filled from a form file
 //                                              (as `vorlix-cli generate --form` reads it)
 //   vorlix --screenshot FILE --window CAPTION [--form JSON] [--press BUTTON]...
@@ -18,6 +19,7 @@
 #include <QTabWidget>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -28,6 +30,7 @@
 #include "app/QtTranslations.hpp"
 #include "app/SingleInstance.hpp"
 #include "app/TrayIcon.hpp"
+#include "app/WindowEnv.hpp"
 #include "forms/data_dir.hpp"
 #include "forms/form_file.hpp"
 #include "forms/press.hpp"
@@ -55,26 +58,22 @@ int saveScreenshot(QWidget* window, const QString& file) {
     return 0;
 }
 
-// Sets the controls of a page to the values of a JSON form file (control name -> value, a line list
-// as an array of rows). Returns what went wrong, or nothing.
+// Loads a form file (control name -> value, a line list as an array of rows) into a page as the window's
+// 载入表单 does. Returns what went wrong, or nothing.
 std::optional<QString> fillView(vorlix::PageView* view, const QString& formFile) {
     QFile in(formFile);
     if (!in.open(QIODevice::ReadOnly)) return QStringLiteral("cannot read the form file %1").arg(formFile);
     // One byte past the bound at most: the reader refuses a larger file, so more is never read.
     const QByteArray json = in.read(static_cast<qint64>(vorlix::kFormFileBytes) + 1);
-    const vorlix::Form shown = view->collect();
-    vorlix::Form filled = shown;
-    if (auto e = vorlix::apply_json(view->spec(), filled, std::string_view(json.constData(), json.size())))
-        return formFile + QStringLiteral(": ") + QString::fromStdString(*e);
-    // Only what the file changes, so that labels and buttons keep their captions.
-    const std::vector<vorlix::ControlUpdate> updates = vorlix::changed_values(shown, filled);
-    view->apply(updates);
-    // What reacts to every change of a control (a calculator's results) follows the filled values.
     vorlix::SystemRandom random;
-    vorlix::Env env{random, vorlix::local_now(), vorlix::data_dir()};
-    view->apply(vorlix::follow_changes(view->entry(), filled, updates, env));
+    vorlix::Env env = vorlix::windowEnv(random);
+    const vorlix::LoadedFormFile load = vorlix::load_form_file(
+        view->entry(), std::string_view(json.constData(), static_cast<std::size_t>(json.size())), env, view->collect());
+    if (!load.ok()) return formFile + QStringLiteral(": ") + QString::fromStdString(load.read.message);
+    view->apply(load.updates);
     // A control filled on a tab page brings its page forward, so that the picture shows it.
-    for (const vorlix::ControlUpdate& u : updates) {
+    for (const vorlix::ControlUpdate& u : load.updates) {
+        if (u.enabled) continue;  // only greyed or made usable: not what the file fills
         for (QWidget* w = view->control(u.name); w != nullptr && w != view; w = w->parentWidget()) {
             auto* tabs =
                 w->parentWidget() != nullptr ? qobject_cast<QTabWidget*>(w->parentWidget()->parentWidget()) : nullptr;
@@ -84,21 +83,17 @@ std::optional<QString> fillView(vorlix::PageView* view, const QString& formFile)
     return std::nullopt;
 }
 
-std::optional<QString> fillPage(const vorlix::MainWindow& window, int treeItem, const QString& formFile) {
-    const vorlix::TreeItem& item = vorlix::registry().tree()[static_cast<std::size_t>(treeItem)];
-    vorlix::PageView* view = window.pageView(item.outer, item.inner);
-    if (view == nullptr) return QStringLiteral("tree item %1 shows no page to fill").arg(treeItem);
-    return fillView(view, formFile);
-}
-
-int takeScreenshot(const QString& file, int treeItem, const QString& formFile) {
+int takeScreenshot(const QString& file, vorlix::PagePlace place, const QString& formFile) {
     vorlix::MainWindow window;
     // Laid out and painted as on screen, without appearing there.
     window.setAttribute(Qt::WA_DontShowOnScreen);
     window.show();
-    window.selectTreeItem(treeItem);
-    if (!formFile.isEmpty())
-        if (const std::optional<QString> error = fillPage(window, treeItem, formFile)) return fail(*error, kUsageError);
+    window.showPage(place.outer, place.inner);
+    if (!formFile.isEmpty()) {
+        vorlix::PageView* view = window.pageView(place.outer, place.inner);
+        if (view == nullptr) return fail(QStringLiteral("that page is not built yet: nothing to fill"), kUsageError);
+        if (const std::optional<QString> error = fillView(view, formFile)) return fail(*error, kUsageError);
+    }
     return saveScreenshot(&window, file);
 }
 
@@ -123,6 +118,12 @@ int takeSideWindowScreenshot(const QString& file, const QString& caption, const 
     return saveScreenshot(side, file);
 }
 
+// Whether the command line only asks for the help or the version, which are answered without a display.
+bool onlyAsks(const QCommandLineParser& parser) {
+    return parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all")) ||
+           parser.isSet(QStringLiteral("version"));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -131,14 +132,7 @@ int main(int argc, char** argv) {
         std::printf("vorlix %s\n", vorlix::kVersion);
         return 0;
     }
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("vorlix"));
-    QApplication::setApplicationVersion(QString::fromLatin1(vorlix::kVersion));
-    QApplication::setDesktopFileName(QStringLiteral("org.vorlix.Vorlix"));  // the installed .desktop file
-    QApplication::setWindowIcon(vorlix::TrayIcon::programIcon());
-    QApplication::setFont(vorlix::interfaceFont());
-    vorlix::installQtTranslations();  // without them, Qt's buttons stay English and all else works
-
+    const std::vector<vorlix::TreeItem>& tree = vorlix::registry().tree();
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("RouterOS 5.x/6.x script generator"));
     parser.addHelpOption();
@@ -146,8 +140,13 @@ int main(int argc, char** argv) {
     const QCommandLineOption screenshot(QStringLiteral("screenshot"),
                                         QStringLiteral("Render the main window to the PNG file <file> and exit."),
                                         QStringLiteral("file"));
+    const QCommandLineOption page(
+        QStringLiteral("page"),
+        QStringLiteral("With --screenshot: show the page whose navigation item or caption is <text> first."),
+        QStringLiteral("text"));
     const QCommandLineOption treeItem(QStringLiteral("tree-item"),
-                                      QStringLiteral("With --screenshot: select navigation item <n> (0 to 42) first."),
+                                      QStringLiteral("With --screenshot: select navigation item <n> (0 to %1) first.")
+                                          .arg(static_cast<int>(tree.size()) - 1),
                                       QStringLiteral("n"), QStringLiteral("0"));
     const QCommandLineOption form(
         QStringLiteral("form"),
@@ -162,32 +161,66 @@ int main(int argc, char** argv) {
         QStringLiteral("press"),
         QStringLiteral("With --screenshot --window: press the button <name> first (repeatable)."),
         QStringLiteral("name"));
-    parser.addOptions({screenshot, treeItem, form, sideWindow, press, smoke});
-    if (!parser.parse(QApplication::arguments())) return fail(parser.errorText(), kUsageError);
-    if (parser.isSet(QStringLiteral("help"))) parser.showHelp(0);
+    parser.addOptions({screenshot, page, treeItem, form, sideWindow, press, smoke});
+    // Read once before the application is made: the help and the version need no display, so for them
+    // the program makes none (a graphical application without one ends the program). Read again after:
+    // the graphical application takes its own options (-platform, -style) out of the command line.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    std::unique_ptr<QCoreApplication> app;
+    if (parser.parse(arguments) && onlyAsks(parser))
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    else
+        app = std::make_unique<QApplication>(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("vorlix"));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(vorlix::kVersion));
+    if (!parser.parse(QCoreApplication::arguments())) return fail(parser.errorText(), kUsageError);
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) parser.showHelp(0);
     if (parser.isSet(QStringLiteral("version"))) parser.showVersion();
+    QApplication::setDesktopFileName(QStringLiteral("org.vorlix.Vorlix"));  // the installed .desktop file
+    QApplication::setWindowIcon(vorlix::TrayIcon::programIcon());
+    QApplication::setFont(vorlix::interfaceFont());
+    vorlix::installQtTranslations();  // without them, Qt's buttons stay English and all else works
     if (!parser.positionalArguments().isEmpty())
         return fail(QStringLiteral("unexpected argument %1").arg(parser.positionalArguments().constFirst()),
                     kUsageError);
 
+    if (parser.isSet(page) && parser.isSet(treeItem))
+        return fail(QStringLiteral("--page and --tree-item exclude each other"), kUsageError);
     if (parser.isSet(screenshot) && parser.isSet(sideWindow)) {
-        if (parser.isSet(treeItem))
-            return fail(QStringLiteral("--tree-item and --window exclude each other"), kUsageError);
+        if (parser.isSet(treeItem) || parser.isSet(page))
+            return fail(QStringLiteral("--%1 and --window exclude each other")
+                            .arg(parser.isSet(page) ? QStringLiteral("page") : QStringLiteral("tree-item")),
+                        kUsageError);
         return takeSideWindowScreenshot(parser.value(screenshot), parser.value(sideWindow), parser.value(form),
                                         parser.values(press));
     }
     if (parser.isSet(screenshot)) {
         if (parser.isSet(press)) return fail(QStringLiteral("--press goes with --window"), kUsageError);
-        bool ok = false;
-        const int item = parser.value(treeItem).toInt(&ok);
-        const int items = static_cast<int>(vorlix::registry().tree().size());
-        if (!ok || item < 0 || item >= items)
-            return fail(QStringLiteral("--tree-item takes a number from 0 to %1, not \"%2\"")
-                            .arg(items - 1)
-                            .arg(parser.value(treeItem)),
-                        kUsageError);
-        return takeScreenshot(parser.value(screenshot), item, parser.value(form));
+        vorlix::PagePlace place;
+        if (parser.isSet(page)) {
+            const std::optional<vorlix::PagePlace> named =
+                vorlix::registry().place_of(parser.value(page).toStdString());
+            if (!named)
+                return fail(QStringLiteral("no page \"%1\" (a navigation item's text or a page's caption)")
+                                .arg(parser.value(page)),
+                            kUsageError);
+            place = *named;
+        } else {
+            bool ok = false;
+            const int item = parser.value(treeItem).toInt(&ok);
+            const int items = static_cast<int>(tree.size());
+            if (!ok || item < 0 || item >= items)
+                return fail(QStringLiteral("--tree-item takes a number from 0 to %1, not \"%2\"")
+                                .arg(items - 1)
+                                .arg(parser.value(treeItem)),
+                            kUsageError);
+            const vorlix::TreeItem& t = tree[static_cast<std::size_t>(item)];
+            place = {t.outer, t.inner};
+        }
+        return takeScreenshot(parser.value(screenshot), place, parser.value(form));
     }
+    if (parser.isSet(page)) return fail(QStringLiteral("--page goes with --screenshot"), kUsageError);
     if (parser.isSet(treeItem)) return fail(QStringLiteral("--tree-item goes with --screenshot"), kUsageError);
     if (parser.isSet(form)) return fail(QStringLiteral("--form goes with --screenshot"), kUsageError);
     if (parser.isSet(sideWindow)) return fail(QStringLiteral("--window goes with --screenshot"), kUsageError);

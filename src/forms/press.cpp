@@ -1,6 +1,7 @@
 #include "forms/press.hpp"
 
 #include "forms/checks.hpp"
+#include "forms/control_kind.hpp"
 #include "script/files.hpp"
 
 namespace vorlix {
@@ -165,6 +166,32 @@ std::optional<std::string> fill(const PageEntry& page, Form& form, const FormInp
         change(page, form, name, env);
     }
     return std::nullopt;
+}
+
+LoadedFormFile load_form_file(const PageEntry& page, std::string_view text, Env& env, const Form& shown) {
+    const PageSpec& spec = *page.spec;
+    Form base = Form::defaults(spec);
+    for (const ControlSpec& c : spec.controls)
+        if (c.kind == ControlKind::editor)
+            if (const FieldValue* v = shown.find(c.name)) base.at(c.name) = *v;
+    LoadedFormFile loaded{read_form_file(spec, base, text), {}};
+    if (!loaded.ok()) return loaded;
+    Form& form = loaded.read.form;
+    const std::vector<ControlUpdate> typed = changed_values(base, form);
+    // Which controls are usable follows the loaded check boxes, as after the user's own clicks.
+    const std::vector<ControlUpdate> usable = settle(page, form, env);
+    apply_updates(form, usable);
+    // What the file sets is what the user would have typed: what follows typing follows it, in that order.
+    const std::vector<ControlUpdate> followed = follow_changes(page, form, typed, env);
+    loaded.updates = changed_values(shown, form);
+    for (const std::vector<ControlUpdate>* reactions : {&usable, &followed})
+        for (const ControlUpdate& u : *reactions)
+            if (u.enabled) loaded.updates.push_back({u.name, form.at(u.name), u.enabled});
+    return loaded;
+}
+
+LoadedFormFile load_form_file(const PageEntry& page, std::string_view text, Env& env) {
+    return load_form_file(page, text, env, Form::defaults(*page.spec));
 }
 
 }  // namespace vorlix

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "forms/form_file.hpp"
 #include "forms/page_entry.hpp"
 
 namespace vorlix {
@@ -62,5 +63,30 @@ struct FormInput {
 // Applies `input` to `form` in that order. Returns what was wrong with the input, naming it, or nothing;
 // on an error the form may hold part of the input.
 std::optional<std::string> fill(const PageEntry& page, Form& form, const FormInput& input, Env& env);
+
+// A form file loaded onto a page: `read` says why it was refused (read.ok() false; nothing else is set
+// then), or holds the loaded form in read.form and the controls the page lacks in read.ignored.
+// `updates` turns the form shown before into the loaded one: each changed value, and each control the
+// loaded check boxes and radio buttons, or the reactions to its values, grey out or make usable again
+// (with its loaded value).
+struct LoadedFormFile {
+    FormFileRead read;
+    std::vector<ControlUpdate> updates;
+
+    bool ok() const { return read.ok(); }
+    const Form& form() const { return read.form; }
+};
+
+// The one way a form file is loaded, by the window, the screenshot mode and `vorlix-cli generate --form`:
+// form file `text` is read and checked for the page; what it leaves out is back at the page's default
+// (the file is the page's whole set-up), except the script editors, which keep what `shown` holds (a
+// form file holds no output); the controls its check boxes and radio buttons grey out hold what a click
+// puts there (settle); then what follows a change of a control (a calculator's results) follows the
+// file's values, run on the settled form. The loaded form is what a user gets by typing and clicking the
+// file's values in. Example: load_form_file(page, form_file_text(*page.spec, f, v), env).form() == f for
+// every form f a user can reach with the page's defaults as shown form.
+LoadedFormFile load_form_file(const PageEntry& page, std::string_view text, Env& env, const Form& shown);
+// The same, onto the page as it opens (its defaults shown).
+LoadedFormFile load_form_file(const PageEntry& page, std::string_view text, Env& env);
 
 }  // namespace vorlix

@@ -21,6 +21,15 @@ const PageEntry* Registry::page_at(int outer, int inner) const {
     return inner >= 0 && inner < static_cast<int>(pages.size()) ? &pages[static_cast<std::size_t>(inner)] : nullptr;
 }
 
+std::optional<PagePlace> Registry::place_of(std::string_view text) const {
+    for (const TreeItem& t : tree_)
+        if (t.text == text) return PagePlace{t.outer, t.inner};
+    for (std::size_t o = 0; o < areas_.size(); ++o)
+        for (std::size_t i = 0; i < areas_[o].pages.size(); ++i)
+            if (areas_[o].pages[i].spec->caption == text) return PagePlace{static_cast<int>(o), static_cast<int>(i)};
+    return std::nullopt;
+}
+
 const PageEntry* Registry::window(std::string_view caption) const {
     for (const PageEntry& w : windows_)
         if (w.spec->window == caption) return &w;

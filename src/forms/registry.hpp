@@ -1,6 +1,7 @@
 #pragma once
 // Every page and side window, and the bindings that act on them: what the window shows and what
 // vorlix-cli lists. Built once from the areas' page lists (generators/all_pages.hpp).
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,14 @@ namespace vorlix {
 struct Area {
     OuterTab tab;
     std::vector<PageEntry> pages;
+};
+
+// Where a page of the main window sits: page `inner` of outer tab `outer`.
+struct PagePlace {
+    int outer = 0;
+    int inner = 0;
+
+    bool operator==(const PagePlace&) const = default;
 };
 
 struct ButtonRef {
@@ -37,6 +46,10 @@ public:
 
     // The page of the main window at (outer, inner), or null.
     const PageEntry* page_at(int outer, int inner) const;
+    // The main window's page whose tree text or caption is `text`, or none: how tests and the screenshot
+    // mode name a page without counting its place, which moves whenever a page is added before it.
+    // Example: place_of("多线固定IP负载") is that page's place, as is place_of of its caption.
+    std::optional<PagePlace> place_of(std::string_view text) const;
     // A side window, by its caption.
     const PageEntry* window(std::string_view caption) const;
     // A binding by its control name. A side window's binding may also be named "window caption/control",

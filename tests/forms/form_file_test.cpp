@@ -6,9 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "forms/control_kind.hpp"
+#include "forms/press.hpp"
 #include "forms/recent_form_files.hpp"
 #include "generators/all_pages.hpp"
 #include "support/hostile_form.hpp"
+#include "windows/core/RouteTable.hpp"
 #include "windows/core/SubnetCalculator.hpp"
 
 namespace vorlix {
@@ -216,6 +219,89 @@ TEST(FormFile, ControlsThePageLacksAreLeftOutOfAHeadedFileAndNamed) {
     EXPECT_EQ(read.form.text("e"), "新");
     EXPECT_TRUE(read.form.checked("c"));
     EXPECT_EQ(read.form.text("dd"), "a");  // not in the file: the base's value
+}
+
+// A loaded file leaves the page as a user leaves it who clicks its values in: on the accounts page,
+// digits and letters both checked grey the case list out at "大小写字母", whatever the file says it
+// shows, and the window is told to grey it. Loading that skipped the check boxes' reactions showed the
+// file's case, which the generated accounts then did not follow.
+TEST(LoadFormFile, ACheckBoxThatGreysAListLeavesWhatTheUsersClickLeaves) {
+    const std::optional<PagePlace> place = registry().place_of("添加PPPoE账号(批量)");
+    ASSERT_TRUE(place);
+    const PageEntry& page = *registry().page_at(place->outer, place->inner);
+    struct Case {
+        std::string_view why, file, clicked, list;
+        bool usable;
+    };
+    const Case cases[] = {
+        {"letters added to digits grey the list",
+         R"({"组合框_22账号大小写字母": "大写字母", "选择框_22账号字母": true})", "选择框_22账号字母",
+         "组合框_22账号大小写字母", false},
+        {"the password's pair greys its own list", R"({"选择框_22密码字母": true})", "选择框_22密码字母",
+         "组合框_22密码大小写字母", false},
+        {"letters alone leave the list usable at the file's case",
+         R"({"选择框_22账号数字": false, "选择框_22账号字母": true, "组合框_22账号大小写字母": "大写字母"})",
+         "选择框_22账号字母", "组合框_22账号大小写字母", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        SeededRandom random(1);
+        Env env{random, {2016, 3, 5, 7, 8, 9}, ""};
+        const LoadedFormFile loaded = load_form_file(page, c.file, env);
+        ASSERT_TRUE(loaded.ok()) << loaded.read.message;
+
+        // The user: every value of the file set in the file's order (a list before it is greyed), each
+        // check box clicked as it is set.
+        Form user = Form::defaults(*page.spec);
+        FormInput input;
+        const nlohmann::ordered_json file = nlohmann::ordered_json::parse(c.file);
+        for (const auto& [name, value] : file.items())
+            input.sets.emplace_back(name,
+                                    value.is_boolean() ? (value.get<bool>() ? "1" : "0") : value.get<std::string>());
+        ASSERT_FALSE(fill(page, user, input, env));
+        EXPECT_EQ(loaded.form().values(), user.values());
+
+        bool told = false;
+        for (const ControlUpdate& u : loaded.updates)
+            if (u.name == c.list && u.enabled) {
+                told = true;
+                EXPECT_EQ(*u.enabled, c.usable);
+                EXPECT_EQ(u.value, user.at(c.list));
+            }
+        EXPECT_TRUE(told) << "the window is not told whether " << c.list << " is usable";
+    }
+}
+
+// The window loads onto what it shows: its script editor keeps its text, everything else the file leaves
+// out goes back to its default, and the updates turn what was shown into what was loaded.
+TEST(LoadFormFile, TheShownEditorStaysAndTheRestIsTheFile) {
+    const PageEntry* window = registry().window(kRouteTableWindow);
+    ASSERT_NE(window, nullptr);
+    const PageEntry& page = *window;
+    const PageSpec& spec = *page.spec;
+    Form shown = Form::defaults(spec);
+    std::string editor;
+    for (const ControlSpec& c : spec.controls) {
+        if (c.kind == ControlKind::editor) editor = c.name;
+        if (c.kind == ControlKind::edit) shown.at(c.name).text += "typed";
+    }
+    ASSERT_FALSE(editor.empty());
+    shown.at(editor).text = ":put kept";
+    SeededRandom random(1);
+    Env env{random, {2016, 3, 5, 7, 8, 9}, ""};
+    const LoadedFormFile loaded = load_form_file(page, form_file_text(spec, Form::defaults(spec), "1.0"), env, shown);
+    ASSERT_TRUE(loaded.ok()) << loaded.read.message;
+    Form want = Form::defaults(spec);
+    want.at(editor).text = ":put kept";
+    EXPECT_EQ(loaded.form().values(), want.values());
+    Form applied = shown;
+    apply_updates(applied, loaded.updates);
+    EXPECT_EQ(applied.values(), want.values());
+
+    // A refused file says why and loads nothing.
+    const LoadedFormFile refused = load_form_file(page, "{", env, shown);
+    EXPECT_EQ(refused.read.problem, FormFileProblem::not_json);
+    EXPECT_TRUE(refused.updates.empty());
 }
 
 TEST(FormFile, PlainObjectsAndConvenientTypesAreRead) {

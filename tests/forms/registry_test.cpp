@@ -124,13 +124,31 @@ TEST(Registry, PagesSitWhereTheTreeSendsThem) {
         EXPECT_EQ(page->spec->tree_text(), item.text);
         EXPECT_EQ(item.level, item.inner == 0 ? 1 : 2) << item.text;
     }
-    EXPECT_EQ(items[25].text, "限制(TCP/UDP连接数)");
-    EXPECT_EQ(reg.page_at(items[25].outer, items[25].inner)->spec->caption, "限制线程(TCP连接数)");
-    EXPECT_EQ(items[33].outer, 6);
-    EXPECT_EQ(items[33].inner, 0);
+    // A page whose tree text is not its caption is reached by either; a heading item is a page of its own.
+    const std::optional<PagePlace> limit = reg.place_of("限制(TCP/UDP连接数)");
+    ASSERT_TRUE(limit);
+    EXPECT_EQ(reg.page_at(limit->outer, limit->inner)->spec->caption, "限制线程(TCP连接数)");
+    EXPECT_EQ(reg.place_of("DDNS动态域名服务"), (PagePlace{6, 0}));
+    EXPECT_EQ(reg.place_of("防火墙(Firewall)"), (PagePlace{4, 0}));
     // 其他限速 and 44444 are reached by their tabs only.
     EXPECT_EQ(reg.areas()[3].pages.size(), 6u);
-    EXPECT_EQ(items[22].text, "防火墙(Firewall)");
+}
+
+// Tests and the screenshot mode open pages by name: every tree text and every caption must name the one
+// page it belongs to, never another page that happens to carry the same text.
+TEST(Registry, EveryPageIsFoundByItsTreeTextAndItsCaption) {
+    const Registry& reg = registry();
+    for (const TreeItem& item : reg.tree())
+        EXPECT_EQ(reg.place_of(item.text), (PagePlace{item.outer, item.inner})) << item.text;
+    for (std::size_t o = 0; o < reg.areas().size(); ++o)
+        for (std::size_t i = 0; i < reg.areas()[o].pages.size(); ++i) {
+            const std::string& caption = reg.areas()[o].pages[i].spec->caption;
+            EXPECT_EQ(reg.place_of(caption), (PagePlace{static_cast<int>(o), static_cast<int>(i)})) << caption;
+        }
+    // A side window is not a page of the main window, and a text no page carries finds nothing.
+    EXPECT_FALSE(reg.place_of("子网计算工具"));
+    EXPECT_FALSE(reg.place_of(""));
+    EXPECT_FALSE(reg.place_of("多线固定IP"));
 }
 
 TEST(Form, SettingControlsAsAUserWould) {

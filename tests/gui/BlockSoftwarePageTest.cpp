@@ -3,8 +3,8 @@
 
 #include <QPushButton>
 #include <QTest>
-#include <algorithm>
 
+#include "GuiTestSupport.hpp"
 #include "app/MainWindow.hpp"
 #include "app/ScriptPane.hpp"
 #include "forms/registry.hpp"
@@ -19,10 +19,7 @@ TEST(BlockSoftwarePageTest, EachButtonShowsItsWholeRuleSet) {
     MainWindow window;
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    const auto& tree = registry().tree();
-    const auto item = std::find_if(tree.begin(), tree.end(), [](const TreeItem& t) { return t.text == "封锁软件类"; });
-    ASSERT_NE(item, tree.end());
-    window.selectTreeItem(static_cast<int>(item - tree.begin()));
+    ASSERT_NE(test::openPage(window, "封锁软件类"), nullptr);
 
     int pressed = 0;
     for (const FixedRuleSet& set : fixed_rule_sets()) {

@@ -21,9 +21,8 @@ protected:
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
-    void open(int tree_item, int inner) {
-        window.selectTreeItem(tree_item);
-        view = window.pageView(4, inner);
+    void open(std::string_view page) {
+        view = test::openPage(window, page);
         ASSERT_NE(view, nullptr);
     }
     template <typename T = QWidget>
@@ -43,7 +42,7 @@ protected:
 };
 
 TEST_F(FirewallPagesTest, UpnpInterfacesAreAddedAndRemovedInTheListBox) {
-    open(27, 5);
+    open("端口映射(UPNP)");
     auto* list = find<QListWidget>("列表框_45外网网卡");
     auto* external = find<QComboBox>("组合框_45外网网卡接口");
     ASSERT_NE(list, nullptr);
@@ -83,7 +82,7 @@ TEST_F(FirewallPagesTest, UpnpInterfacesAreAddedAndRemovedInTheListBox) {
 }
 
 TEST_F(FirewallPagesTest, ClearEmptiesTheBatchBoxAndAnEmptyBoxWritesNothing) {
-    open(28, 6);
+    open("封端口及封IP(批量)");
     auto* box = find<QPlainTextEdit>("编辑框_46ip地址列表");
     ASSERT_NE(box, nullptr);
 
@@ -105,7 +104,7 @@ TEST_F(FirewallPagesTest, ClearEmptiesTheBatchBoxAndAnEmptyBoxWritesNothing) {
 }
 
 TEST_F(FirewallPagesTest, TheRecommendedFirewallAsksForTheLanInterfaceFirst) {
-    open(29, 7);
+    open("封关键字和域名");
     auto* lan = find<QComboBox>("组合框_47内网卡");
     ASSERT_NE(lan, nullptr);
     EXPECT_TRUE(lan->currentText().isEmpty());

@@ -17,8 +17,6 @@
 namespace vorlix {
 namespace {
 
-constexpr int kFixedLoadItem = 7;  // tree item of 多线固定IP叠加NTH+PCC负载
-
 struct Line {
     const char *address, *prefix, *gateway, *interface;
 };
@@ -30,8 +28,7 @@ protected:
     void SetUp() override {
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        window.selectTreeItem(kFixedLoadItem);
-        view = window.pageView(1, 3);
+        view = test::openPage(window, "多线固定IP叠加NTH+PCC负载");
         ASSERT_NE(view, nullptr);
         list = find<QTreeWidget>("超级列表框_13");
         ASSERT_NE(list, nullptr);

@@ -65,14 +65,8 @@ protected:
     QString path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
     QTabWidget* outerTabs() { return window.findChild<QTabWidget*>(QStringLiteral("选择夹1")); }
     // Shows the page with that caption and returns it, built.
-    PageView* open(std::string_view caption) {
-        const std::vector<Area>& areas = registry().areas();
-        for (std::size_t o = 0; o < areas.size(); ++o)
-            for (std::size_t i = 0; i < areas[o].pages.size(); ++i)
-                if (areas[o].pages[i].spec->caption == caption) return open(static_cast<int>(o), static_cast<int>(i));
-        ADD_FAILURE() << "no page " << caption;
-        return nullptr;
-    }
+    PageView* open(std::string_view caption) { return test::openPage(window, caption); }
+    // Shows the page at (outer, inner) by a click on its tabs: for going through every page in turn.
     PageView* open(int outer, int inner) {
         outerTabs()->setCurrentIndex(outer);
         qobject_cast<QTabWidget*>(outerTabs()->widget(outer))->setCurrentIndex(inner);

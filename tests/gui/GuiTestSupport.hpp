@@ -1,14 +1,21 @@
 #pragma once
 // Helpers shared by the GUI tests.
+#include <gtest/gtest.h>
 #include <QByteArray>
 #include <QLabel>
 #include <QMessageBox>
 #include <QString>
 #include <QTest>
 #include <QWidget>
+#include <optional>
+#include <string_view>
 #include <vector>
 
+#include "app/MainWindow.hpp"
 #include "app/MessageBox.hpp"
+#include "app/PageView.hpp"
+#include "forms/registry.hpp"
+#include "generators/all_pages.hpp"
 
 namespace vorlix::test {
 
@@ -25,6 +32,32 @@ inline QLabel* labelFor(const QWidget* within, const QWidget* field) {
     for (QLabel* l : within->findChildren<QLabel*>())
         if (l->buddy() == field) return l;
     return nullptr;
+}
+
+// Where the main window's page with that tree text or caption sits. Tests name pages, never count their
+// places: a page added before another moves it.
+inline PagePlace placeOf(std::string_view text) {
+    const std::optional<PagePlace> place = registry().place_of(text);
+    if (!place) {
+        ADD_FAILURE() << "no page has the tree text or caption " << text;
+        return {};
+    }
+    return *place;
+}
+
+// Opens the main window's page with that tree text or caption as the user does (a click on its tree
+// item, or on its tab for a page without one) and returns it, built; null, failing the test, for a page
+// that is not built or a text no page has.
+inline PageView* openPage(MainWindow& window, std::string_view text) {
+    const std::optional<PagePlace> place = registry().place_of(text);
+    if (!place) {
+        ADD_FAILURE() << "no page has the tree text or caption " << text;
+        return nullptr;
+    }
+    window.showPage(place->outer, place->inner);
+    PageView* view = window.pageView(place->outer, place->inner);
+    if (view == nullptr) ADD_FAILURE() << "page " << text << " is not built";
+    return view;
 }
 
 // Clicks a check box or radio button where a user does: on its indicator, not on its caption.

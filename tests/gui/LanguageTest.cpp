@@ -50,14 +50,15 @@ TEST_F(LanguageTest, TraditionalChoiceTranslatesTheWindowItsPagesAndTree) {
     choose("1");
     MainWindow window;
     QTreeWidget* tree = find<QTreeWidget>(&window, "树型框1");
-    EXPECT_EQ(tree->topLevelItem(0)->text(0), QStringLiteral("系統"));
+    EXPECT_EQ(tree->findItems(QStringLiteral("系統"), Qt::MatchExactly).size(), 1);
+    EXPECT_TRUE(tree->findItems(QStringLiteral("系统"), Qt::MatchExactly).isEmpty());
     EXPECT_EQ(find<QGroupBox>(&window, "分组框1")->title(), QStringLiteral("系統"));
     EXPECT_EQ(find<QPushButton>(&window, "按钮_语言")->text(), QStringLiteral("切換為簡體"));
     EXPECT_EQ(find<QPushButton>(&window, "按钮_复制内容")->text(), QStringLiteral("複製內容"));
 
     // A page built later, when first shown, is translated too; its tab keeps its Simplified caption,
     // and the frame takes the tree's text.
-    window.selectTreeItem(1);
+    ASSERT_NE(test::openPage(window, "添加管理员账户"), nullptr);
     EXPECT_EQ(find<QPushButton>(&window, "按钮_01生成")->text(), QStringLiteral("5.X/6.X系列腳本生成"));
     EXPECT_EQ(find<QGroupBox>(&window, "分组框1")->title(), QStringLiteral("添加管理員賬戶"));
     EXPECT_EQ(find<QTabWidget>(&window, "选择夹1")->tabText(0), QStringLiteral("系统"));
@@ -74,7 +75,7 @@ TEST_F(LanguageTest, QualifierMovedToTheHintIsTranslatedOnce) {
     MainWindow window;
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    window.selectTreeItem(16);  // PPPoE服务器设置
+    ASSERT_NE(test::openPage(window, "PPPoE服务器设置"), nullptr);
     QCoreApplication::processEvents();
     QWidget* field = find<QWidget>(&window, "组合框_21网卡接口");
     ASSERT_NE(field, nullptr);
@@ -101,7 +102,7 @@ TEST_F(LanguageTest, QualifierMovedToTheHintIsTranslatedOnce) {
 TEST_F(LanguageTest, LineInputLabelsAreTranslated) {
     choose("1");
     MainWindow window;
-    window.selectTreeItem(7);  // 多线固定IP负载
+    ASSERT_NE(test::openPage(window, "多线固定IP负载"), nullptr);
     QWidget* gateway = find<QWidget>(&window, "编辑框_13配置网关");
     ASSERT_NE(gateway, nullptr);
     QLabel* label = nullptr;
@@ -133,7 +134,7 @@ TEST_F(LanguageTest, SimplifiedUnlessTheChoiceIsExactlyOne) {
         SCOPED_TRACE(language);
         if (*language != '\0') choose(language);
         MainWindow window;
-        EXPECT_EQ(find<QTreeWidget>(&window, "树型框1")->topLevelItem(0)->text(0), QStringLiteral("系统"));
+        EXPECT_EQ(find<QTreeWidget>(&window, "树型框1")->findItems(QStringLiteral("系统"), Qt::MatchExactly).size(), 1);
         EXPECT_EQ(find<QPushButton>(&window, "按钮_语言")->text(), QStringLiteral("切换为繁体"));
     }
 }

@@ -60,12 +60,16 @@ TEST_F(MainWindowTest, EveryTreeItemShowsItsPageAndSetsTheFrameCaption) {
         EXPECT_EQ(innerTabs(item.outer)->currentIndex(), item.inner);
     }
 
-    window.selectTreeItem(25);
-    EXPECT_EQ(innerTabs(4)->tabText(innerTabs(4)->currentIndex()), QStringLiteral("限制线程(TCP连接数)"));
+    // A tree text that is not its page's caption: the tab shows the caption, the frame the tree text.
+    ASSERT_NE(test::openPage(window, "限制(TCP/UDP连接数)"), nullptr);
+    const int outer = outerTabs()->currentIndex();
+    EXPECT_EQ(outerTabs()->tabText(outer), QStringLiteral("防火墙"));
+    EXPECT_EQ(innerTabs(outer)->tabText(innerTabs(outer)->currentIndex()), QStringLiteral("限制线程(TCP连接数)"));
     EXPECT_EQ(frameCaption(), QStringLiteral("限制(TCP/UDP连接数)"));
-    window.selectTreeItem(33);  // a heading that is a page of its own
-    EXPECT_EQ(outerTabs()->currentIndex(), 6);
-    EXPECT_EQ(innerTabs(6)->currentIndex(), 0);
+    // A heading that is a page of its own: the first page of its tab.
+    ASSERT_NE(test::openPage(window, "DDNS动态域名服务"), nullptr);
+    EXPECT_EQ(outerTabs()->tabText(outerTabs()->currentIndex()), QStringLiteral("DDNS域名解析"));
+    EXPECT_EQ(innerTabs(outerTabs()->currentIndex())->currentIndex(), 0);
 }
 
 TEST_F(MainWindowTest, TreeHoldsTwoLevels) {
@@ -76,13 +80,19 @@ TEST_F(MainWindowTest, TreeHoldsTwoLevels) {
         ++headings;
         pages += tree->topLevelItem(i)->childCount();
     }
-    EXPECT_EQ(headings, 9);
-    EXPECT_EQ(headings + pages, 43);
-    EXPECT_EQ(tree->topLevelItem(1)->child(2)->text(0), QStringLiteral("多线固定IP叠加NTH+PCC负载"));
+    EXPECT_EQ(headings, static_cast<int>(kOuterTabs.size()));
+    EXPECT_EQ(headings + pages, static_cast<int>(registry().tree().size()));
+    // A page sits under the heading of its tab.
+    const QList<QTreeWidgetItem*> found =
+        tree->findItems(QStringLiteral("多线固定IP叠加NTH+PCC负载"), Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(found.size(), 1);
+    ASSERT_NE(found[0]->parent(), nullptr);
+    EXPECT_EQ(found[0]->parent()->text(0), QStringLiteral("安装"));
+    EXPECT_EQ(found[0]->parent()->parent(), nullptr);
 }
 
 TEST_F(MainWindowTest, TabClicksLeaveTreeAndCaptionAlone) {
-    window.selectTreeItem(1);
+    ASSERT_NE(test::openPage(window, "添加管理员账户"), nullptr);
     QTabBar* bar = outerTabs()->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(3).center());
     EXPECT_EQ(outerTabs()->currentIndex(), 3);
@@ -91,19 +101,21 @@ TEST_F(MainWindowTest, TabClicksLeaveTreeAndCaptionAlone) {
 }
 
 TEST_F(MainWindowTest, PagesAreBuiltWhenFirstShown) {
-    EXPECT_NE(window.pageView(0, 0), nullptr);  // the start page
-    EXPECT_EQ(window.pageView(0, 2), nullptr);
+    const PagePlace start = test::placeOf("系统"), reboot = test::placeOf("定时关机/重启"),
+                    admin = test::placeOf("添加管理员账户");
+    EXPECT_NE(window.pageView(start.outer, start.inner), nullptr);  // the start page
+    EXPECT_EQ(window.pageView(reboot.outer, reboot.inner), nullptr);
     EXPECT_EQ(find("按钮_02重启生成"), nullptr);
-    window.selectTreeItem(2);
-    ASSERT_NE(window.pageView(0, 2), nullptr);
+    EXPECT_NE(test::openPage(window, "定时关机/重启"), nullptr);
     EXPECT_NE(find("按钮_02重启生成"), nullptr);
     // A tab click builds the page just as well.
-    innerTabs(0)->setCurrentIndex(1);
-    EXPECT_NE(window.pageView(0, 1), nullptr);
+    EXPECT_EQ(window.pageView(admin.outer, admin.inner), nullptr);
+    innerTabs(admin.outer)->setCurrentIndex(admin.inner);
+    EXPECT_NE(window.pageView(admin.outer, admin.inner), nullptr);
 }
 
 TEST_F(MainWindowTest, GenerateButtonFillsThePaneAndGutter) {
-    window.selectTreeItem(1);
+    ASSERT_NE(test::openPage(window, "添加管理员账户"), nullptr);
     QTest::keyClicks(find<QLineEdit>("编辑框_01密码"), "Mavek@2015");
     QTest::mouseClick(find<QPushButton>("按钮_01生成"), Qt::LeftButton);
     EXPECT_EQ(window.scriptPane()->script(),
@@ -111,7 +123,7 @@ TEST_F(MainWindowTest, GenerateButtonFillsThePaneAndGutter) {
               "comment=\"ADMIN-MAVEK\"");
     EXPECT_EQ(window.scriptPane()->gutterText(), QStringLiteral("1"));
 
-    window.selectTreeItem(2);
+    ASSERT_NE(test::openPage(window, "定时关机/重启"), nullptr);
     QTest::mouseClick(find<QPushButton>("按钮_02重启生成"), Qt::LeftButton);
     EXPECT_EQ(window.scriptPane()->script(),
               "/system scheduler add name=\"Timing Reboot\" on-event=\"/system reboot\" start-date=\"Jan/01/2015\" "
@@ -121,7 +133,7 @@ TEST_F(MainWindowTest, GenerateButtonFillsThePaneAndGutter) {
 
 TEST_F(MainWindowTest, EmptyUserNameIsReportedAndFocused) {
     test::MessageRecorder messages;
-    window.selectTreeItem(1);
+    ASSERT_NE(test::openPage(window, "添加管理员账户"), nullptr);
     const std::string before = window.scriptPane()->script();
     find<QLineEdit>("编辑框_01用户名")->clear();
     QTest::mouseClick(find<QPushButton>("按钮_01生成"), Qt::LeftButton);
@@ -143,7 +155,7 @@ TEST_F(MainWindowTest, EmptyUserNameIsReportedAndFocused) {
 
 TEST_F(MainWindowTest, AnsweringNoToTheExitQuestionKeepsEverything) {
     test::MessageRecorder messages(QMessageBox::No);
-    window.selectTreeItem(1);
+    ASSERT_NE(test::openPage(window, "添加管理员账户"), nullptr);
     find<QLineEdit>("编辑框_01用户名")->setText(QStringLiteral("typed"));
     window.scriptPane()->setScript("kept");
 
@@ -186,12 +198,12 @@ TEST_F(MainWindowTest, ReplaceBarActsOnThePane) {
 
 TEST_F(MainWindowTest, AfterAPressThePaneSaysWhatItGot) {
     test::MessageRecorder messages;
-    window.selectTreeItem(2);
+    ASSERT_NE(test::openPage(window, "定时关机/重启"), nullptr);
     QTest::mouseClick(find<QPushButton>("按钮_02重启生成"), Qt::LeftButton);
     EXPECT_EQ(window.scriptPane()->statusText(), QStringLiteral("已生成 %1 行").arg(window.scriptPane()->lineCount()));
 
     // A refusal leaves the script and says why, in one line.
-    window.selectTreeItem(1);
+    ASSERT_NE(test::openPage(window, "添加管理员账户"), nullptr);
     find<QLineEdit>("编辑框_01用户名")->clear();
     QTest::mouseClick(find<QPushButton>("按钮_01生成"), Qt::LeftButton);
     EXPECT_EQ(window.scriptPane()->statusText(), QStringLiteral("请输入要添加的管理员名称!"));

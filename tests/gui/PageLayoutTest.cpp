@@ -106,18 +106,16 @@ TEST(PageLayout, LineListPagesShowFiveLinesAndGenerateAfterTheList) {
     MainWindow window;
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    const auto& tree = registry().tree();
     int pages = 0;
-    for (std::size_t i = 0; i < tree.size(); ++i) {
-        const PageEntry* entry = registry().page_at(tree[i].outer, tree[i].inner);
+    for (const TreeItem& item : registry().tree()) {
+        const PageEntry* entry = registry().page_at(item.outer, item.inner);
         if (entry == nullptr) continue;
         const auto list_spec = std::find_if(entry->spec->controls.begin(), entry->spec->controls.end(),
                                             [](const ControlSpec& c) { return c.kind == ControlKind::line_list; });
         if (list_spec == entry->spec->controls.end()) continue;
         SCOPED_TRACE(entry->spec->caption);
         ++pages;
-        window.selectTreeItem(static_cast<int>(i));
-        PageView* view = window.currentPageView();
+        PageView* view = test::openPage(window, item.text);
         ASSERT_NE(view, nullptr);
         auto* list = qobject_cast<QTreeWidget*>(view->control(list_spec->name));
         ASSERT_NE(list, nullptr);

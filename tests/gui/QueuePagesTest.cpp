@@ -20,8 +20,6 @@
 namespace vorlix {
 namespace {
 
-constexpr int kQueueTab = 3;  // the outer tab "限速"
-
 // A click where a user clicks a check box or radio button: on its indicator.
 void clickIndicator(QWidget* button) {
     test::clickIndicator(button);
@@ -40,10 +38,8 @@ protected:
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
-    PageView* open(int treeItem, int inner) {
-        window.selectTreeItem(treeItem);
-        PageView* view = window.pageView(kQueueTab, inner);
-        EXPECT_NE(view, nullptr);
+    PageView* open(std::string_view page) {
+        PageView* view = test::openPage(window, page);
         settle();
         return view;
     }
@@ -58,18 +54,18 @@ protected:
 
 TEST_F(QueuePagesTest, PanelsOpenAndCloseAndThePageClosesUp) {
     struct Page {
-        int tree_item, inner;
+        std::string_view page;
         const char *burst_on, *burst_box, *burst_field, *time_on, *time_box, *time_field, *generate;
     };
     const Page pages[] = {
-        {19, 1, "选择框_31开启Burst功能", "分组框_31burst", "组合框_31upBurstLimit", "选择框_31开启Time功能",
+        {"Queues简单限速", "选择框_31开启Burst功能", "分组框_31burst", "组合框_31upBurstLimit", "选择框_31开启Time功能",
          "分组框_31开启time", "编辑框_31Time右", "按钮_31生成"},
-        {21, 3, "选择框_33开启Burst功能", "分组框_33burst", "组合框_33upBurstLimit", "选择框_33开启Time功能",
-         "分组框_33开启time", "编辑框_33Time右", "按钮_33生成"},
+        {"PCQ高级动态限速", "选择框_33开启Burst功能", "分组框_33burst", "组合框_33upBurstLimit",
+         "选择框_33开启Time功能", "分组框_33开启time", "编辑框_33Time右", "按钮_33生成"},
     };
     for (const Page& p : pages) {
         SCOPED_TRACE(p.generate);
-        PageView* view = open(p.tree_item, p.inner);
+        PageView* view = open(p.page);
         ASSERT_NE(view, nullptr);
         QWidget* burstBox = view->control(p.burst_box);
         QWidget* timeBox = view->control(p.time_box);
@@ -110,13 +106,15 @@ TEST_F(QueuePagesTest, PanelsOpenAndCloseAndThePageClosesUp) {
 }
 
 TEST_F(QueuePagesTest, OtherLimitsRadiosAndTabsAgree) {
-    window.selectTreeItem(21);
+    // A page without a tree item, reached by its tab from a page beside it.
+    ASSERT_NE(open("PCQ高级动态限速"), nullptr);
+    const PagePlace other = test::placeOf("其他限速");
     auto* pages = window.findChild<QTabWidget*>(QStringLiteral("选择夹5"));
     ASSERT_NE(pages, nullptr);
-    pages->setCurrentIndex(4);
-    PageView* view = window.pageView(kQueueTab, 4);
+    pages->setCurrentIndex(other.inner);
+    PageView* view = window.pageView(other.outer, other.inner);
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(pages->tabText(4), QStringLiteral("其他限速"));
+    EXPECT_EQ(pages->tabText(other.inner), QStringLiteral("其他限速"));
     auto* tabs = view->findChild<QTabWidget*>(QStringLiteral("选择夹31"));
     ASSERT_NE(tabs, nullptr);
     auto* byHost = qobject_cast<QRadioButton*>(view->control("单选框5"));
@@ -144,7 +142,7 @@ TEST_F(QueuePagesTest, OtherLimitsRadiosAndTabsAgree) {
 }
 
 TEST_F(QueuePagesTest, CopyPutsTheSeparatorOnTheClipboard) {
-    PageView* view = open(21, 3);
+    PageView* view = open("PCQ高级动态限速");
     ASSERT_NE(view, nullptr);
     const std::string before = script();
     QGuiApplication::clipboard()->setText(QStringLiteral("something else"));

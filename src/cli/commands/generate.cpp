@@ -70,25 +70,6 @@ int generate(const GenerateOptions& o) {
     if (ref.binding == nullptr) return usage_error("unknown button " + o.button + " (see `vorlix-cli list`)");
     const PageSpec& page = *ref.page->spec;
     Form form = Form::defaults(page);
-    if (!o.form_file.empty()) {
-        // Sized before it is read: a file far larger than any form is not read into memory at all.
-        std::error_code size_error;
-        const std::uintmax_t size = std::filesystem::file_size(std::filesystem::u8path(o.form_file), size_error);
-        if (!size_error && size > kFormFileBytes)
-            return usage_error(o.form_file + ": the form file is larger than " + std::to_string(kFormFileBytes >> 20) +
-                               " MiB, far more than any page saves");
-        const FileText file = read_whole_file(o.form_file);
-        if (file.error) return usage_error("cannot read the form file " + o.form_file + ": " + *file.error);
-        FormFileRead read = read_form_file(page, form, file.bytes);
-        if (!read.ok()) return usage_error(o.form_file + ": " + read.message);
-        if (!read.ignored.empty()) {
-            std::cerr << "vorlix-cli: " << o.form_file << ": page \"" << page.caption
-                      << "\" has no such controls, ignored:";
-            for (const std::string& name : read.ignored) std::cerr << " " << name;
-            std::cerr << "\n";
-        }
-        form = std::move(read.form);
-    }
     FormInput input;
     for (const std::string& row : o.rows) {
         const std::size_t eq = row.find('=');
@@ -113,8 +94,26 @@ int generate(const GenerateOptions& o) {
     }
     const std::unique_ptr<RandomSource> random = random_source(seed);
     Env env{*random, now, data_dir(), mac_registry_setting()};
-    // As the window does after loading a file: what a check box greys out holds what the page puts there.
-    if (!o.form_file.empty()) apply_updates(form, settle(*ref.page, form, env));
+    if (!o.form_file.empty()) {
+        // Sized before it is read: a file far larger than any form is not read into memory at all.
+        std::error_code size_error;
+        const std::uintmax_t size = std::filesystem::file_size(std::filesystem::u8path(o.form_file), size_error);
+        if (!size_error && size > kFormFileBytes)
+            return usage_error(o.form_file + ": the form file is larger than " + std::to_string(kFormFileBytes >> 20) +
+                               " MiB, far more than any page saves");
+        const FileText file = read_whole_file(o.form_file);
+        if (file.error) return usage_error("cannot read the form file " + o.form_file + ": " + *file.error);
+        // Read as the window loads it: what a check box greys out holds what the page puts there.
+        LoadedFormFile read = load_form_file(*ref.page, file.bytes, env);
+        if (!read.ok()) return usage_error(o.form_file + ": " + read.read.message);
+        if (!read.read.ignored.empty()) {
+            std::cerr << "vorlix-cli: " << o.form_file << ": page \"" << page.caption
+                      << "\" has no such controls, ignored:";
+            for (const std::string& name : read.read.ignored) std::cerr << " " << name;
+            std::cerr << "\n";
+        }
+        form = std::move(read.read.form);
+    }
     if (auto e = fill(*ref.page, form, input, env)) return usage_error(*e);
     const Outcome outcome = press(*ref.page, form, ref.binding->control, env);
     if (outcome.message && !outcome.script) {

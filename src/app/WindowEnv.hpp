@@ -1,0 +1,17 @@
+#pragma once
+// What the window's presses and loaded form files draw on, built in one place so that each of them sees
+// the same clock, data directory and MAC registry.
+#include "forms/data_dir.hpp"
+#include "forms/env.hpp"
+#include "script/random.hpp"
+#include "script/ros_date.hpp"
+
+namespace vorlix {
+
+// The environment of a press in the window now: `random` (the caller's, which outlives the Env), the
+// local time, the user's data directory and the MAC registry they chose.
+inline Env windowEnv(RandomSource& random) {
+    return Env{random, local_now(), data_dir(), mac_registry_setting()};
+}
+
+}  // namespace vorlix
