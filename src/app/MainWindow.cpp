@@ -451,17 +451,17 @@ void MainWindow::switchLanguage() {
     const bool toTraditional = !m_traditional;
     const Message question{
         .text = toTraditional ? "确认将Vorlix切换为繁体界面?" : "确认将Vorlix切换为简体界面?",
-        .icon = kIconOkCancel,
+        .icon = MessageIcon::ok_cancel,
     };
     if (showMessage(question, this) != QMessageBox::Ok) return;
     if (const std::optional<std::string> error =
             write_setting(data_dir(), setting::language, toTraditional ? "1" : "0")) {
         // Nothing changed: the program keeps running in its language.
-        showMessage({.text = "无法保存设置: " + *error, .icon = kIconError}, this);
+        showMessage({.text = "无法保存设置: " + *error, .icon = MessageIcon::error}, this);
         return;
     }
     showMessage({.text = toTraditional ? "已切换为繁体界面,请重新启动软件!" : "已切换为简体界面,请重新启动软件!",
-                 .icon = kIconInformation},
+                 .icon = MessageIcon::information},
                 this);
     m_exitConfirmed = true;
     QApplication::quit();
@@ -474,15 +474,15 @@ void MainWindow::exportLanguagePacks() {
     if (!error && !QDir().mkpath(dir)) error = "无法创建目录";
     if (!error) error = write_language_packs(dir.toStdString(), traditional.convert);
     if (error)
-        showMessage({.text = "语言文件导出失败: " + *error, .icon = kIconError}, this);
+        showMessage({.text = "语言文件导出失败: " + *error, .icon = MessageIcon::error}, this);
     else
-        showMessage({.text = "语言文件已导出到 " + dir.toStdString(), .icon = kIconInformation}, this);
+        showMessage({.text = "语言文件已导出到 " + dir.toStdString(), .icon = MessageIcon::information}, this);
 }
 
 bool MainWindow::confirmExit() {
     const Message question{
         .text = std::string("是否退出") + kWebAddress + "网站提供的Vorlix?",
-        .icon = kIconYesNo,
+        .icon = MessageIcon::yes_no,
         .caption = "提示",
     };
     return showMessage(question, this) == QMessageBox::Yes;
