@@ -40,8 +40,7 @@ QWidget* MainWindow::createToolRow() {
     auto* bar = new QWidget(this);
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(sideWindowButton("按钮_子网计算工具", bar));
-    row->addWidget(sideWindowButton("按钮_路由表", bar));
+    addOpeners(row, bar, false);
     row->addSpacing(12);
     row->addWidget(namedLabel("标签455", bar));
     auto* from = new QLineEdit(bar);
@@ -74,7 +73,7 @@ QWidget* MainWindow::createBottomRow() {
     row->addWidget(namedLabel("标签56", bar));
     row->addWidget(namedLabel("标签_版本", bar));
     row->addSpacing(12);
-    row->addWidget(sideWindowButton("按钮_脚本编辑器", bar));
+    addOpeners(row, bar, true);
     row->addSpacing(12);
     QLabel* hint = namedLabel("标签503", bar);
     hint->setWordWrap(true);
@@ -88,18 +87,13 @@ QWidget* MainWindow::createBottomRow() {
     return bar;
 }
 
-QPushButton* MainWindow::sideWindowButton(std::string_view name, QWidget* parent) {
-    QPushButton* button = namedButton(name, parent);
-    const PageEntry* opened = nullptr;
-    for (const PageEntry& w : registry().windows())
-        if (w.spec->opener == name) opened = &w;
-    if (opened == nullptr) {
-        button->setEnabled(false);  // its window is not built yet
-        return button;
+void MainWindow::addOpeners(QHBoxLayout* row, QWidget* bar, bool below) {
+    for (const PageEntry& w : registry().windows()) {
+        if (w.spec->opener.empty() || w.spec->opener_below != below) continue;
+        QPushButton* button = namedButton(w.spec->opener, bar);
+        connect(button, &QPushButton::clicked, this, [this, caption = qs(w.spec->window)] { openSideWindow(caption); });
+        row->addWidget(button);
     }
-    connect(button, &QPushButton::clicked, this,
-            [this, caption = qs(opened->spec->window)] { openSideWindow(caption); });
-    return button;
 }
 
 }  // namespace vorlix

@@ -203,8 +203,11 @@ struct PageSpec {
     // reaches has none.
     std::string tree;
     bool in_tree = true;
-    // Side window: the main window's button that opens it, and the window's size at first opening.
+    // Side window: the main window's button that opens it, whether that button sits in the bottom row
+    // beside the script's own buttons (else in the tool row above the script), and the window's size at
+    // first opening. The main window places the openers in the order of the registry's windows.
     std::string opener;
+    bool opener_below = false;
     int width = 0, height = 0;
     std::vector<ControlSpec> controls;
 
