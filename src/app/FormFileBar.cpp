@@ -59,7 +59,7 @@ void FormFileBar::saveCurrentPage() {
     dialog.setDefaultSuffix(QStringLiteral("json"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     const QString error = saveForm(*view, dialog.selectedFiles().constFirst());
-    if (!error.isEmpty()) showMessage({.text = error.toStdString(), .icon = kIconError}, window());
+    if (!error.isEmpty()) showMessage({.text = error.toStdString(), .icon = MessageIcon::error}, window());
 }
 
 void FormFileBar::loadIntoCurrentPage() {
@@ -69,7 +69,7 @@ void FormFileBar::loadIntoCurrentPage() {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedPath().isEmpty()) return;
     const FormLoad loaded = loadForm(*view, dialog.selectedPath());
     if (!loaded.error.isEmpty()) {
-        showMessage({.text = loaded.error.toStdString(), .icon = kIconError}, window());
+        showMessage({.text = loaded.error.toStdString(), .icon = MessageIcon::error}, window());
         return;
     }
     if (loaded.ignored.isEmpty()) return;
@@ -81,7 +81,7 @@ void FormFileBar::loadIntoCurrentPage() {
     showMessage({.text = QStringLiteral("表单已载入。页面「%1」没有以下控件, 文件中它们的值已忽略:\n%2")
                              .arg(qs(view->spec().caption), shown.join(QStringLiteral("\n")))
                              .toStdString(),
-                 .icon = kIconWarning},
+                 .icon = MessageIcon::warning},
                 window());
 }
 

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -43,26 +42,6 @@ namespace {
 
 // The window's size at first start, and the smallest it can be made.
 constexpr QSize kDefaultSize(965, 740);
-
-// The caption of one of the window's own controls, from the table the language packs are written from,
-// so that the two cannot drift apart.
-QString frameCaption(std::string_view name) {
-    const ControlSpec* c = main_frame_spec().find(name);
-    Q_ASSERT(c != nullptr);
-    return c != nullptr ? qs(c->text) : QString();
-}
-
-QPushButton* namedButton(std::string_view name, QWidget* parent) {
-    auto* button = new QPushButton(frameCaption(name), parent);
-    button->setObjectName(qs(name));
-    return button;
-}
-
-QLabel* namedLabel(std::string_view name, QWidget* parent) {
-    auto* label = new QLabel(frameCaption(name), parent);
-    label->setObjectName(qs(name));
-    return label;
-}
 
 }  // namespace
 
@@ -215,58 +194,6 @@ QWidget* MainWindow::createPageArea() {
     return area;
 }
 
-QWidget* MainWindow::createToolRow() {
-    auto* bar = new QWidget(this);
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(sideWindowButton("按钮_子网计算工具", bar));
-    row->addWidget(sideWindowButton("按钮_路由表", bar));
-    row->addSpacing(12);
-    row->addWidget(namedLabel("标签455", bar));
-    auto* from = new QLineEdit(bar);
-    from->setObjectName(QStringLiteral("编辑框_待替换"));
-    row->addWidget(from, 1);
-    row->addWidget(namedLabel("标签456", bar));
-    auto* to = new QLineEdit(bar);
-    to->setObjectName(QStringLiteral("编辑框_替换为"));
-    row->addWidget(to, 1);
-    QPushButton* replace = namedButton("按钮_替换", bar);
-    connect(replace, &QPushButton::clicked, this,
-            [this, from, to] { m_scriptPane->replaceAll(from->text(), to->text()); });
-    row->addWidget(replace);
-    row->addSpacing(12);
-    QPushButton* language = namedButton(frame::language, bar);
-    connect(language, &QPushButton::clicked, this, &MainWindow::switchLanguage);
-    row->addWidget(language);
-    // A tool for whoever changes the pages: writes the language packs of every window from the page tables.
-    QPushButton* exportPacks = namedButton(frame::export_packs, bar);
-    exportPacks->setVisible(false);
-    connect(exportPacks, &QPushButton::clicked, this, &MainWindow::exportLanguagePacks);
-    row->addWidget(exportPacks);
-    return bar;
-}
-
-QWidget* MainWindow::createBottomRow() {
-    auto* bar = new QWidget(this);
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(namedLabel("标签56", bar));
-    row->addWidget(namedLabel("标签_版本", bar));
-    row->addSpacing(12);
-    row->addWidget(sideWindowButton("按钮_脚本编辑器", bar));
-    row->addSpacing(12);
-    QLabel* hint = namedLabel("标签503", bar);
-    hint->setWordWrap(true);
-    row->addWidget(hint, 1);
-    QPushButton* save = namedButton("按钮_另存为", bar);
-    connect(save, &QPushButton::clicked, this, [this] { m_scriptPane->saveAs(); });
-    row->addWidget(save);
-    QPushButton* copy = namedButton("按钮_复制内容", bar);
-    connect(copy, &QPushButton::clicked, this, [this] { m_scriptPane->copyToClipboard(); });
-    row->addWidget(copy);
-    return bar;
-}
-
 void MainWindow::selectTreeItem(int index) {
     QTreeWidgetItemIterator it(m_tree);
     for (; *it != nullptr; ++it) {
@@ -275,20 +202,6 @@ void MainWindow::selectTreeItem(int index) {
             return;
         }
     }
-}
-
-QPushButton* MainWindow::sideWindowButton(std::string_view name, QWidget* parent) {
-    QPushButton* button = namedButton(name, parent);
-    const PageEntry* opened = nullptr;
-    for (const PageEntry& w : registry().windows())
-        if (w.spec->opener == name) opened = &w;
-    if (opened == nullptr) {
-        button->setEnabled(false);  // its window is not built yet
-        return button;
-    }
-    connect(button, &QPushButton::clicked, this,
-            [this, caption = qs(opened->spec->window)] { openSideWindow(caption); });
-    return button;
 }
 
 void MainWindow::navigate(int index) {
@@ -359,55 +272,6 @@ void MainWindow::showPage(int outer, int inner) {
     m_outerTabs->setCurrentIndex(outer);
 }
 
-QString MainWindow::stateFile() {
-    return QDir(QString::fromStdString(data_dir())).filePath(QStringLiteral("window.state"));
-}
-
-// The file holds lines "geometry=..." and "splitter=..." with Qt's own descriptions in base64, and last
-// "check=..." with a checksum of the lines before it: Qt takes a cut or altered description for a good
-// one, so a file that does not match its checksum is passed over whole. Unknown lines are passed over.
-namespace {
-
-QByteArray stateChecksum(const QByteArray& lines) {
-    return QCryptographicHash::hash(lines, QCryptographicHash::Sha1).toHex();
-}
-
-}  // namespace
-
-bool MainWindow::restoreState(const QString& file) {
-    // A few hundred bytes when written here. A larger file is passed over unread, and so is anything
-    // but a regular file in its place: a pipe would hold up the start for good, /dev/zero never end.
-    constexpr std::uintmax_t kLargest = 64 * 1024;
-    const FileText read = read_whole_file(file.toStdString(), kLargest);
-    if (read.too_large) std::fprintf(stderr, "vorlix: %s: %s, 已忽略\n", qPrintable(file), read.error->c_str());
-    if (read.error) return false;
-    const QByteArray text(read.bytes.data(), static_cast<qsizetype>(read.bytes.size()));
-    const qsizetype check = text.lastIndexOf("check=");
-    if (check < 0 || (check > 0 && text[check - 1] != '\n')) return false;
-    if (text.mid(check + 6).trimmed() != stateChecksum(text.left(check))) return false;
-    bool restored = false;
-    for (const QByteArray& line : text.left(check).split('\n')) {
-        const qsizetype equals = line.indexOf('=');
-        if (equals < 0) continue;
-        const QByteArray key = line.left(equals).trimmed();
-        const auto value =
-            QByteArray::fromBase64Encoding(line.mid(equals + 1).trimmed(), QByteArray::AbortOnBase64DecodingErrors);
-        if (!value) continue;
-        if (key == "geometry")
-            restored = restoreGeometry(*value) || restored;
-        else if (key == "splitter")
-            m_splitter->restoreState(*value);
-    }
-    return restored;
-}
-
-QString MainWindow::saveState(const QString& file) const {
-    QDir().mkpath(QFileInfo(file).absolutePath());
-    const QByteArray lines =
-        "geometry=" + saveGeometry().toBase64() + "\nsplitter=" + m_splitter->saveState().toBase64() + "\n";
-    return writeFileAtomically(file, lines + "check=" + stateChecksum(lines) + "\n");
-}
-
 PageView* MainWindow::pageView(int outer, int inner) const {
     if (outer < 0 || outer >= static_cast<int>(m_pages.size())) return nullptr;
     const auto& pages = m_pages[static_cast<std::size_t>(outer)];
@@ -451,17 +315,17 @@ void MainWindow::switchLanguage() {
     const bool toTraditional = !m_traditional;
     const Message question{
         .text = toTraditional ? "确认将Vorlix切换为繁体界面?" : "确认将Vorlix切换为简体界面?",
-        .icon = kIconOkCancel,
+        .icon = MessageIcon::ok_cancel,
     };
     if (showMessage(question, this) != QMessageBox::Ok) return;
     if (const std::optional<std::string> error =
             write_setting(data_dir(), setting::language, toTraditional ? "1" : "0")) {
         // Nothing changed: the program keeps running in its language.
-        showMessage({.text = "无法保存设置: " + *error, .icon = kIconError}, this);
+        showMessage({.text = "无法保存设置: " + *error, .icon = MessageIcon::error}, this);
         return;
     }
     showMessage({.text = toTraditional ? "已切换为繁体界面,请重新启动软件!" : "已切换为简体界面,请重新启动软件!",
-                 .icon = kIconInformation},
+                 .icon = MessageIcon::information},
                 this);
     m_exitConfirmed = true;
     QApplication::quit();
@@ -474,15 +338,15 @@ void MainWindow::exportLanguagePacks() {
     if (!error && !QDir().mkpath(dir)) error = "无法创建目录";
     if (!error) error = write_language_packs(dir.toStdString(), traditional.convert);
     if (error)
-        showMessage({.text = "语言文件导出失败: " + *error, .icon = kIconError}, this);
+        showMessage({.text = "语言文件导出失败: " + *error, .icon = MessageIcon::error}, this);
     else
-        showMessage({.text = "语言文件已导出到 " + dir.toStdString(), .icon = kIconInformation}, this);
+        showMessage({.text = "语言文件已导出到 " + dir.toStdString(), .icon = MessageIcon::information}, this);
 }
 
 bool MainWindow::confirmExit() {
     const Message question{
         .text = std::string("是否退出") + kWebAddress + "网站提供的Vorlix?",
-        .icon = kIconYesNo,
+        .icon = MessageIcon::yes_no,
         .caption = "提示",
     };
     return showMessage(question, this) == QMessageBox::Yes;

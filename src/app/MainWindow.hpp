@@ -12,6 +12,7 @@
 #include "windows/SideWindow.hpp"
 
 class QGroupBox;
+class QHBoxLayout;
 class QPushButton;
 class QSplitter;
 class QTabWidget;
@@ -80,8 +81,9 @@ private:
     QWidget* createPageArea();
     QWidget* createToolRow();
     QWidget* createBottomRow();
-    // A button of the main window that opens the side window its page names, greyed out when none does.
-    QPushButton* sideWindowButton(std::string_view name, QWidget* parent);
+    // The buttons that open the side windows, from the registry: those of the tool row (below = false)
+    // or those of the bottom row (below = true), each with its caption from the frame's table.
+    void addOpeners(QHBoxLayout* row, QWidget* bar, bool below);
 
     QTreeWidget* m_tree = nullptr;
     QSplitter* m_splitter = nullptr;

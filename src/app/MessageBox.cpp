@@ -14,27 +14,27 @@ QMessageBox* createMessageBox(const Message& message, QWidget* parent) {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons = QMessageBox::Ok;
     switch (message.icon) {
-        case kIconError:
+        case MessageIcon::error:
             icon = QMessageBox::Critical;
             break;
-        case kIconQuestion:
+        case MessageIcon::question:
             icon = QMessageBox::Question;
             break;
-        case kIconOkCancel:
+        case MessageIcon::ok_cancel:
             icon = QMessageBox::Question;
             buttons = QMessageBox::Ok | QMessageBox::Cancel;
             break;
-        case kIconYesNo:
+        case MessageIcon::yes_no:
             icon = QMessageBox::Question;
             buttons = QMessageBox::Yes | QMessageBox::No;
             break;
-        case kIconWarning:
+        case MessageIcon::warning:
             icon = QMessageBox::Warning;
             break;
-        case kIconInformation:
+        case MessageIcon::information:
             icon = QMessageBox::Information;
             break;
-        default:
+        case MessageIcon::none:
             break;
     }
     const QString caption = message.caption ? QString::fromStdString(*message.caption) : QStringLiteral("信息：");

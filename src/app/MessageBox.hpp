@@ -1,5 +1,5 @@
 #pragma once
-// The one way the program shows a message: icon codes and captions as the pages hand them over.
+// The one way the program shows a message: icons and captions as the pages hand them over.
 #include <QMessageBox>
 #include <functional>
 

@@ -60,9 +60,9 @@ void PageView::press(std::string_view control) {
         else if (binding->kind == BindingKind::generate && outcome.message)
             reportStatus(qs(outcome.message->text));
     } catch (const std::exception& e) {
-        showMessage({.text = std::string("操作失败: ") + e.what(), .icon = kIconError}, window());
+        showMessage({.text = std::string("操作失败: ") + e.what(), .icon = MessageIcon::error}, window());
     } catch (...) {
-        showMessage({.text = "操作失败", .icon = kIconError}, window());
+        showMessage({.text = "操作失败", .icon = MessageIcon::error}, window());
     }
 }
 

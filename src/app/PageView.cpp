@@ -280,9 +280,9 @@ void PageView::connectCollapses() {
 // clear, unchecked masks it again.
 void PageView::connectUnmasking() {
     for (const ControlSpec& c : spec().controls) {
-        if (c.reveals.empty()) continue;
+        if (c.unmasked_box.empty()) continue;
         auto* box = qobject_cast<QAbstractButton*>(control(c.name));
-        auto* edit = qobject_cast<QLineEdit*>(control(c.reveals));
+        auto* edit = qobject_cast<QLineEdit*>(control(c.unmasked_box));
         if (box == nullptr || edit == nullptr) continue;
         const auto show = [edit](bool clear) { edit->setEchoMode(clear ? QLineEdit::Normal : QLineEdit::Password); };
         connect(box, &QAbstractButton::toggled, edit, show);

@@ -231,7 +231,7 @@ void ScriptPane::insert(const Insertion& insertion) {
 void ScriptPane::copyToClipboard(bool confirm) {
     // Line ends as the platform's clipboard expects them ('\n' here; Qt writes CR LF on Windows).
     QGuiApplication::clipboard()->setText(documentText(document(), QStringLiteral("\n")));
-    if (confirm) showMessage({.text = "已复制到剪切板", .icon = kIconWarning}, window());
+    if (confirm) showMessage({.text = "已复制到剪切板", .icon = MessageIcon::warning}, window());
 }
 
 void ScriptPane::clearText() {
@@ -270,7 +270,7 @@ bool ScriptPane::saveTo(const QString& path) {
         showMessage({.text = QStringLiteral("无法保存文件 %1:\n%2,请删去或换掉这个字符后再保存。")
                                  .arg(QDir::toNativeSeparators(path), qs(*gbk.error))
                                  .toStdString(),
-                     .icon = kIconError},
+                     .icon = MessageIcon::error},
                     window());
         return false;
     }
@@ -279,7 +279,8 @@ bool ScriptPane::saveTo(const QString& path) {
     const QString error = writeFileAtomically(
         path, QByteArray(gbk.bytes.data(), static_cast<qsizetype>(gbk.bytes.size())), NewFile::owner);
     if (error.isEmpty()) return true;
-    showMessage({.text = QStringLiteral("无法保存文件 %1").arg(error).toStdString(), .icon = kIconError}, window());
+    showMessage({.text = QStringLiteral("无法保存文件 %1").arg(error).toStdString(), .icon = MessageIcon::error},
+                window());
     return false;
 }
 
@@ -292,7 +293,7 @@ void ScriptPane::openFile(const QString& path) {
         showMessage({.text = QStringLiteral("文件太大(超过32MB),不是脚本文件,未打开:\n%1")
                                  .arg(QDir::toNativeSeparators(path))
                                  .toStdString(),
-                     .icon = kIconWarning},
+                     .icon = MessageIcon::warning},
                     window());
         return;
     }

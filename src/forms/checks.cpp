@@ -15,7 +15,7 @@ constexpr std::size_t kBoxBytes = std::size_t{1} << 20;
 constexpr std::size_t kEditorBytes = std::size_t{32} << 20;
 
 Message refusal(std::string text, std::string_view focus) {
-    return Message{std::move(text), kIconWarning, std::nullopt, std::string(focus)};
+    return Message{std::move(text), MessageIcon::warning, std::nullopt, std::string(focus)};
 }
 
 std::string bytes_text(std::size_t n) {
@@ -118,7 +118,7 @@ bool one_line(ControlKind kind) {
 Result too_long_script(std::size_t bytes) {
     return Result::refuse("生成的脚本将超过" + bytes_text(kMaxScriptBytes) + "(约" + std::to_string(bytes >> 20) +
                               "MB),请减少数量或缩短输入",
-                          {}, kIconWarning);
+                          {}, MessageIcon::warning);
 }
 
 std::size_t byte_bound(const ControlSpec& c) {

@@ -10,19 +10,21 @@
 
 namespace vorlix {
 
-// Message box icons, with the codes the program has always used.
-enum MessageIcon : int {
-    kIconError = 16,
-    kIconQuestion = 32,
-    kIconOkCancel = 33,  // question with OK and Cancel
-    kIconYesNo = 36,     // question with Yes and No
-    kIconWarning = 48,
-    kIconInformation = 64,
+// Message box icons. The values are the codes a Windows message box takes for them, so that a front end
+// there hands them over as they are; two of them also choose the buttons.
+enum class MessageIcon : int {
+    none = 0,
+    error = 16,
+    question = 32,
+    ok_cancel = 33,  // question with OK and Cancel
+    yes_no = 36,     // question with Yes and No
+    warning = 48,
+    information = 64,
 };
 
 struct Message {
     std::string text;
-    int icon = kIconInformation;
+    MessageIcon icon = MessageIcon::information;
     std::optional<std::string> caption;  // none: the box shows "信息："
     std::string focus;                   // control that gets the focus afterwards, "" for none
 };
@@ -37,9 +39,9 @@ struct Result {
     static Result ok(std::string text) { return {std::move(text), std::nullopt, std::nullopt}; }
     static Result ok(std::string text, std::string warning) {
         if (warning.empty()) return ok(std::move(text));
-        return {std::move(text), std::nullopt, Message{std::move(warning), kIconWarning}};
+        return {std::move(text), std::nullopt, Message{std::move(warning), MessageIcon::warning}};
     }
-    static Result refuse(std::string text, std::string_view focus = {}, int icon = kIconInformation) {
+    static Result refuse(std::string text, std::string_view focus = {}, MessageIcon icon = MessageIcon::information) {
         return {{}, Message{std::move(text), icon, std::nullopt, std::string(focus)}};
     }
 };

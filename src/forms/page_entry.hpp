@@ -12,7 +12,8 @@
 
 namespace vorlix {
 
-using Action = Outcome (*)(const Form&, Env&);
+// What using a bound control runs: it reads the form and answers with a script, a message or updates.
+using BindingFn = Outcome (*)(const Form&, Env&);
 
 enum class BindingKind {
     generate,  // writes a script (listed by `vorlix-cli list`)
@@ -25,11 +26,11 @@ enum class BindingKind {
 // A control and what using it does: a button pressed, a check box or radio button clicked, a line
 // list's row selected, an edit box left or changed, a slider moved.
 struct Binding {
-    Binding(std::string_view control_name, Action action, BindingKind what = BindingKind::generate)
-        : control(control_name), run(action), kind(what) {}
+    Binding(std::string_view control_name, BindingFn fn, BindingKind what = BindingKind::generate)
+        : control(control_name), run(fn), kind(what) {}
 
     std::string control;
-    Action run = nullptr;
+    BindingFn run = nullptr;
     BindingKind kind = BindingKind::generate;
 };
 

@@ -94,8 +94,8 @@ struct ControlSpec {
     bool any_unicode = false;
     // A group box that shows its controls only while this check box is checked ("" = always shown).
     std::string collapse_with;
-    // A check box that shows the text of password box `reveals` in clear while it is checked.
-    std::string reveals;
+    // A check box that shows the text of password box `unmasked_box` in clear while it is checked.
+    std::string unmasked_box;
     // A button whose script changes or stops the router (a reboot, a reset): shown with a warning.
     bool destructive = false;
     // An input that a press using it refuses while it is empty: a password, of which none ships with
@@ -117,7 +117,7 @@ struct ControlSpec {
         label = std::move(caption);
         return std::move(*this);
     }
-    ControlSpec&& not_empty() && {
+    ControlSpec&& is_required() && {
         required = true;
         return std::move(*this);
     }
@@ -129,7 +129,7 @@ struct ControlSpec {
         radio_group = std::string(set);
         return std::move(*this);
     }
-    ControlSpec&& off() && {
+    ControlSpec&& is_disabled() && {
         disabled = true;
         return std::move(*this);
     }
@@ -160,10 +160,10 @@ struct ControlSpec {
     }
     // A check box that unmasks password box `password_box` while it is checked; the text is untouched.
     ControlSpec&& unmasks(std::string_view password_box) && {
-        reveals = std::string(password_box);
+        unmasked_box = std::string(password_box);
         return std::move(*this);
     }
-    ControlSpec&& warns() && {
+    ControlSpec&& is_destructive() && {
         destructive = true;
         return std::move(*this);
     }
@@ -203,8 +203,11 @@ struct PageSpec {
     // reaches has none.
     std::string tree;
     bool in_tree = true;
-    // Side window: the main window's button that opens it, and the window's size at first opening.
+    // Side window: the main window's button that opens it, whether that button sits in the bottom row
+    // beside the script's own buttons (else in the tool row above the script), and the window's size at
+    // first opening. The main window places the openers in the order of the registry's windows.
     std::string opener;
+    bool opener_below = false;
     int width = 0, height = 0;
     std::vector<ControlSpec> controls;
 

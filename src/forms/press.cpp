@@ -62,9 +62,9 @@ Outcome press(const PageEntry& page, const Form& form, std::string_view name, En
         for (const std::string& p : problems) text += "\n" + p;
         if (o.message) {
             o.message->text += "\n\n" + text;
-            o.message->icon = kIconWarning;
+            o.message->icon = MessageIcon::warning;
         } else {
-            o.message = Message{std::move(text), kIconWarning};
+            o.message = Message{std::move(text), MessageIcon::warning};
         }
     }
     // Last, when nothing can refuse the press any more: what a record holds was made by this press.
@@ -72,7 +72,7 @@ Outcome press(const PageEntry& page, const Form& form, std::string_view name, En
         if (auto error = append_private(o.record->path, o.record->bytes)) {
             std::string text = o.record->failure + "\n" + o.record->path + "\n" + *error;
             if (o.message) text += "\n\n" + o.message->text;
-            o.message = Message{std::move(text), kIconWarning};
+            o.message = Message{std::move(text), MessageIcon::warning};
         }
         o.record.reset();
     }

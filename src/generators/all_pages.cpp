@@ -5,6 +5,10 @@
 
 namespace vorlix {
 
+PageEntry area_index(const PageSpec& spec) {
+    return {&spec, {}};
+}
+
 PageEntry unbuilt_page(const PageSpec& spec) {
     return {&spec, {}};
 }

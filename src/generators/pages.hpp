@@ -20,6 +20,9 @@ std::vector<PageEntry> tool_pages();      // 常用工具
 // The side windows, in the order of their buttons.
 std::vector<PageEntry> side_windows();
 
+// The index page of an area (its first tab): a table of contents of the area's pages, no controls bound.
+PageEntry area_index(const PageSpec& spec);
+
 // A page whose tab is there but that is not built yet: its caption, its tree text ("" = the caption)
 // and whether the tree has an item for it.
 PageEntry unbuilt_page(const PageSpec& spec);

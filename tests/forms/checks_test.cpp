@@ -169,7 +169,7 @@ TEST(Checks, MessagesNameAFieldByWhatTheUserSees) {
 TEST(Checks, AnEmptyPasswordIsRefusedByTheButtonThatUsesIt) {
     static const PageSpec kPage{.caption = "t",
                                 .controls = {
-                                    edit("pw", "密码:", "").not_empty(),
+                                    edit("pw", "密码:", "").is_required(),
                                     button("b", "go"),
                                     button("other", "go"),
                                 }};
@@ -269,7 +269,7 @@ TEST(Checks, AValueOfTheWrongShapeIsAWarningBesideTheScript) {
     const Outcome o = press_with({{"ip", "999.1.1.1"}});
     ASSERT_TRUE(o.script);
     ASSERT_TRUE(o.message);
-    EXPECT_EQ(o.message->icon, kIconWarning);
+    EXPECT_EQ(o.message->icon, MessageIcon::warning);
     EXPECT_NE(o.message->text.find("「地址」的值「999.1.1.1」不是IPv4地址"), std::string::npos) << o.message->text;
     EXPECT_FALSE(press_with({{"ip", ""}}).message);
 }

@@ -298,7 +298,7 @@ TEST_F(FormFileTest, TheCommandLineRegeneratesWhatTheWindowSaved) {
         const test::CliRun run =
             test::cli({"generate", std::string(c.button), "--form", path("saved.json").toStdString()});
         // Hostile values may draw a warning about their shape beside the script, never a refusal.
-        for (const Message& m : messages.seen) EXPECT_EQ(m.icon, kIconWarning) << m.text;
+        for (const Message& m : messages.seen) EXPECT_EQ(m.icon, MessageIcon::warning) << m.text;
         EXPECT_EQ(run.code, 0) << run.err;
         EXPECT_EQ(run.out, window.scriptPane()->script());
         EXPECT_NE(run.out, "");

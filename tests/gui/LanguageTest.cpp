@@ -146,7 +146,7 @@ TEST_F(LanguageTest, SwitchingAsksStoresAndSaysSoEitherWay) {
         QTest::mouseClick(find<QPushButton>(&window, "按钮_语言"), Qt::LeftButton);
         ASSERT_EQ(messages.seen.size(), 1u);
         EXPECT_EQ(messages.seen[0].text, "确认将Vorlix切换为繁体界面?");
-        EXPECT_EQ(messages.seen[0].icon, kIconOkCancel);
+        EXPECT_EQ(messages.seen[0].icon, MessageIcon::ok_cancel);
         EXPECT_FALSE(QFile::exists(QDir(dataDir()).filePath(QStringLiteral("config.ini")))) << "cancel keeps all";
     }
     struct Case {
@@ -165,7 +165,7 @@ TEST_F(LanguageTest, SwitchingAsksStoresAndSaysSoEitherWay) {
         ASSERT_EQ(messages.seen.size(), 2u);
         EXPECT_EQ(messages.seen[0].text, c.question);
         EXPECT_EQ(messages.seen[1].text, c.done);
-        EXPECT_EQ(messages.seen[1].icon, kIconInformation);
+        EXPECT_EQ(messages.seen[1].icon, MessageIcon::information);
         EXPECT_EQ(stored(), c.after);
     }
 }
@@ -179,7 +179,7 @@ TEST_F(LanguageTest, ASwitchThatCannotBeStoredIsReportedNotClaimed) {
     QTest::mouseClick(find<QPushButton>(&window, "按钮_语言"), Qt::LeftButton);
     ASSERT_EQ(messages.seen.size(), 2u);
     EXPECT_TRUE(messages.seen[1].text.starts_with("无法保存设置: ")) << messages.seen[1].text;
-    EXPECT_EQ(messages.seen[1].icon, kIconError);
+    EXPECT_EQ(messages.seen[1].icon, MessageIcon::error);
     EXPECT_EQ(find<QPushButton>(&window, "按钮_语言")->text(), QStringLiteral("切换为繁体"));
 }
 

@@ -139,7 +139,7 @@ TEST_F(MainWindowTest, EmptyUserNameIsReportedAndFocused) {
     QTest::mouseClick(find<QPushButton>("按钮_01生成"), Qt::LeftButton);
     ASSERT_EQ(messages.seen.size(), 1u);
     EXPECT_EQ(messages.seen[0].text, "请输入要添加的管理员名称!");
-    EXPECT_EQ(messages.seen[0].icon, kIconInformation);
+    EXPECT_EQ(messages.seen[0].icon, MessageIcon::information);
     EXPECT_FALSE(messages.seen[0].caption);
     EXPECT_EQ(window.focusWidget(), find("编辑框_01用户名"));
     EXPECT_EQ(window.scriptPane()->script(), before);
@@ -163,7 +163,7 @@ TEST_F(MainWindowTest, AnsweringNoToTheExitQuestionKeepsEverything) {
     EXPECT_TRUE(window.isVisible());
     ASSERT_EQ(messages.seen.size(), 1u);
     EXPECT_EQ(messages.seen[0].text, "是否退出https://vorlix.org网站提供的Vorlix?");
-    EXPECT_EQ(messages.seen[0].icon, kIconYesNo);
+    EXPECT_EQ(messages.seen[0].icon, MessageIcon::yes_no);
     EXPECT_EQ(messages.seen[0].caption, "提示");
     EXPECT_EQ(find<QLineEdit>("编辑框_01用户名")->text(), QStringLiteral("typed"));
     EXPECT_EQ(window.scriptPane()->script(), "kept");

@@ -11,21 +11,21 @@ namespace {
 
 TEST(MessageBox, IconCodesGiveIconAndButtons) {
     struct Case {
-        int code;
+        MessageIcon code;
         QMessageBox::Icon icon;
         QMessageBox::StandardButtons buttons;
     };
     const Case cases[] = {
-        {kIconError, QMessageBox::Critical, QMessageBox::Ok},
-        {kIconQuestion, QMessageBox::Question, QMessageBox::Ok},
-        {kIconOkCancel, QMessageBox::Question, QMessageBox::Ok | QMessageBox::Cancel},
-        {kIconYesNo, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No},
-        {kIconWarning, QMessageBox::Warning, QMessageBox::Ok},
-        {kIconInformation, QMessageBox::Information, QMessageBox::Ok},
-        {0, QMessageBox::NoIcon, QMessageBox::Ok},
+        {MessageIcon::error, QMessageBox::Critical, QMessageBox::Ok},
+        {MessageIcon::question, QMessageBox::Question, QMessageBox::Ok},
+        {MessageIcon::ok_cancel, QMessageBox::Question, QMessageBox::Ok | QMessageBox::Cancel},
+        {MessageIcon::yes_no, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No},
+        {MessageIcon::warning, QMessageBox::Warning, QMessageBox::Ok},
+        {MessageIcon::information, QMessageBox::Information, QMessageBox::Ok},
+        {MessageIcon::none, QMessageBox::NoIcon, QMessageBox::Ok},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.code);
+        SCOPED_TRACE(static_cast<int>(c.code));
         const std::unique_ptr<QMessageBox> box(createMessageBox({.text = "a <b>", .icon = c.code}, nullptr));
         EXPECT_EQ(box->icon(), c.icon);
         EXPECT_EQ(box->standardButtons(), c.buttons);
@@ -50,15 +50,15 @@ TEST(MessageBox, StandardButtonsReadChinese) {
         GTEST_SKIP() << "Qt's Chinese texts (qtbase_zh_CN.qm, Debian qt6-translations-l10n) are not installed";
     ASSERT_TRUE(installQtTranslations());
     struct Case {
-        int code;
+        MessageIcon code;
         QMessageBox::StandardButton button;
         const char* caption;
     };
     const Case cases[] = {
-        {kIconInformation, QMessageBox::Ok, "确定"},
-        {kIconOkCancel, QMessageBox::Cancel, "取消"},
-        {kIconYesNo, QMessageBox::Yes, "是(&Y)"},
-        {kIconYesNo, QMessageBox::No, "否(&N)"},
+        {MessageIcon::information, QMessageBox::Ok, "确定"},
+        {MessageIcon::ok_cancel, QMessageBox::Cancel, "取消"},
+        {MessageIcon::yes_no, QMessageBox::Yes, "是(&Y)"},
+        {MessageIcon::yes_no, QMessageBox::No, "否(&N)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption);

@@ -43,7 +43,7 @@ const PageSpec& twoBoxes() {
             group_box("分组框_命令", "命令"),
             button("按钮_一", "看").in("分组框_命令"),
             button("按钮_二", "查看系统日志").in("分组框_命令").beside(),
-            button("按钮_三", "重启路由器").in("分组框_命令").warns(),
+            button("按钮_三", "重启路由器").in("分组框_命令").is_destructive(),
             button("按钮_四", "关").in("分组框_命令").beside(),
         }};
     return kPage;

@@ -49,7 +49,7 @@ const PageSpec& kitchenSink() {
             button("按钮_生成", "生成"),
             button("按钮_拒绝", "拒绝"),
             button("按钮_异常", "异常"),
-            button("按钮_以后", "以后").off(),
+            button("按钮_以后", "以后").is_disabled(),
         }};
     return kPage;
 }
@@ -63,7 +63,7 @@ Outcome generate(const Form& form, Env&) {
     return Outcome::from(Result::ok("name=" + form.text("编辑框_名称") + "\r\nmode=" + form.text("组合框_模式")));
 }
 Outcome refuse(const Form&, Env&) {
-    return Outcome::from(Result::refuse("请输入密码!", "编辑框_密码", kIconWarning));
+    return Outcome::from(Result::refuse("请输入密码!", "编辑框_密码", MessageIcon::warning));
 }
 Outcome fail(const Form&, Env&) {
     throw std::runtime_error("boom");
@@ -250,7 +250,7 @@ TEST_F(PageViewTest, RefusalShowsTheMessageAndFocusesTheField) {
     QTest::mouseClick(find("按钮_拒绝"), Qt::LeftButton);
     ASSERT_EQ(messages.seen.size(), 1u);
     EXPECT_EQ(messages.seen[0].text, "请输入密码!");
-    EXPECT_EQ(messages.seen[0].icon, kIconWarning);
+    EXPECT_EQ(messages.seen[0].icon, MessageIcon::warning);
     EXPECT_EQ(view.focusWidget(), find("编辑框_密码"));
     EXPECT_EQ(scripts.count(), 0);
 }
@@ -259,7 +259,7 @@ TEST_F(PageViewTest, AFailingBindingBecomesAnErrorMessage) {
     test::MessageRecorder messages;
     QTest::mouseClick(find("按钮_异常"), Qt::LeftButton);
     ASSERT_EQ(messages.seen.size(), 1u);
-    EXPECT_EQ(messages.seen[0].icon, kIconError);
+    EXPECT_EQ(messages.seen[0].icon, MessageIcon::error);
     EXPECT_NE(messages.seen[0].text.find("boom"), std::string::npos);
 }
 

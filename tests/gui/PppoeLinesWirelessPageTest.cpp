@@ -114,7 +114,7 @@ TEST_F(PppoeLinesWirelessPageTest, ARefusedWirelessPressNamesTheFaultAndMovesThe
     EXPECT_EQ(scriptOf("按钮_19生成"), "");
     ASSERT_EQ(messages.seen.size(), 1u);
     EXPECT_EQ(messages.seen[0].text, "请选择无线网络的安全方案!");
-    EXPECT_EQ(messages.seen[0].icon, kIconError);
+    EXPECT_EQ(messages.seen[0].icon, MessageIcon::error);
     EXPECT_EQ(view->focusWidget(), find("选择框_19PSK"));
 
     click("选择框_19PSK2");

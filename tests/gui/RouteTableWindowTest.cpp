@@ -131,17 +131,17 @@ TEST_F(RouteTableWindowTest, AMissingRequiredFieldIsAskedForAndFocused) {
         const char* cleared;
         const char* button;
         std::string text;
-        int icon;
+        MessageIcon icon;
         const char* focus;
         QString tab;
     };
     const Case cases[] = {
-        {"routes need a gateway", "单选框_route", "编辑框_2", "按钮_生成1", "请填写网关地址!", kIconInformation,
+        {"routes need a gateway", "单选框_route", "编辑框_2", "按钮_生成1", "请填写网关地址!", MessageIcon::information,
          "编辑框_2", QStringLiteral("route")},
         {"rules need a table, whichever page's button is pressed", "单选框_rule", "编辑框_26", "按钮_生成1",
-         "请填写必填参数 : table !", 0, "编辑框_26", QStringLiteral("rule")},
-        {"address lists need a name", "单选框_address", "编辑框_31", "按钮_生成3", "请填写必填参数 : name !", 0,
-         "编辑框_31", QStringLiteral("address list")},
+         "请填写必填参数 : table !", MessageIcon::none, "编辑框_26", QStringLiteral("rule")},
+        {"address lists need a name", "单选框_address", "编辑框_31", "按钮_生成3", "请填写必填参数 : name !",
+         MessageIcon::none, "编辑框_31", QStringLiteral("address list")},
     };
     SideWindow* w = open();
     ASSERT_NE(w, nullptr);

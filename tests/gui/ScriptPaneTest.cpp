@@ -178,7 +178,7 @@ TEST_F(ScriptPaneTest, FailedSaveKeepsTheOldFileAndSaysWhy) {
     const QString missing = path("no-such-dir/out.rsc");
     EXPECT_FALSE(pane.saveTo(missing));
     ASSERT_EQ(messages.seen.size(), 1u);
-    EXPECT_EQ(messages.seen[0].icon, kIconError);
+    EXPECT_EQ(messages.seen[0].icon, MessageIcon::error);
     EXPECT_NE(messages.seen[0].text.find(QDir::toNativeSeparators(missing).toStdString()), std::string::npos);
 
     // The disk fills up half-way: the write fails, and the file keeps its old content.
@@ -197,7 +197,7 @@ TEST_F(ScriptPaneTest, FailedSaveKeepsTheOldFileAndSaysWhy) {
     EXPECT_FALSE(saved);
     EXPECT_EQ(readFile(file), QByteArray("old content"));
     ASSERT_EQ(messages.seen.size(), 2u);
-    EXPECT_EQ(messages.seen[1].icon, kIconError);
+    EXPECT_EQ(messages.seen[1].icon, MessageIcon::error);
     EXPECT_NE(messages.seen[1].text.find("keep.rsc"), std::string::npos);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("keep.rsc")});  // no leftovers
 }
@@ -212,7 +212,7 @@ TEST_F(ScriptPaneTest, TextGbkCannotHoldIsNotSaved) {
     EXPECT_FALSE(pane.saveTo(file));
     EXPECT_EQ(readFile(file), QByteArray("old"));
     ASSERT_EQ(messages.seen.size(), 1u);
-    EXPECT_EQ(messages.seen[0].icon, kIconError);
+    EXPECT_EQ(messages.seen[0].icon, MessageIcon::error);
     EXPECT_NE(messages.seen[0].text.find("第2行第6个字符「😀」(U+1F600)无法用GBK表示"), std::string::npos)
         << messages.seen[0].text;
     EXPECT_NE(messages.seen[0].text.find("out.rsc"), std::string::npos) << messages.seen[0].text;
@@ -281,7 +281,7 @@ TEST_F(ScriptPaneTest, AHugeDroppedFileIsRefusedAndThePaneKept) {
     pane.openFile(file);
     EXPECT_EQ(pane.script(), "/system reboot");
     ASSERT_EQ(messages.seen.size(), 1u);
-    EXPECT_EQ(messages.seen[0].icon, kIconWarning);
+    EXPECT_EQ(messages.seen[0].icon, MessageIcon::warning);
     EXPECT_NE(messages.seen[0].text.find("disk.img"), std::string::npos);
 }
 
@@ -292,7 +292,7 @@ TEST_F(ScriptPaneTest, CopyPutsTheTextOnTheClipboardAndSaysSo) {
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("/system reboot\n/system shutdown"));
     ASSERT_EQ(messages.seen.size(), 1u);
     EXPECT_EQ(messages.seen[0].text, "已复制到剪切板");
-    EXPECT_EQ(messages.seen[0].icon, kIconWarning);
+    EXPECT_EQ(messages.seen[0].icon, MessageIcon::warning);
     EXPECT_FALSE(messages.seen[0].caption);
 }
 

@@ -90,16 +90,16 @@ TEST(RouteTable, OnlyTheActiveModesRequiredFieldIsChecked) {
         std::string_view why;
         Sets sets;
         std::string_view text;
-        int icon;
+        MessageIcon icon;
         std::string_view focus;
     };
     const Case cases[] = {
-        {"route without gateway", {}, "请填写网关地址!", kIconInformation, "编辑框_2"},
-        {"rule without table", {{"单选框_rule", "1"}}, "请填写必填参数 : table !", 0, "编辑框_26"},
+        {"route without gateway", {}, "请填写网关地址!", MessageIcon::information, "编辑框_2"},
+        {"rule without table", {{"单选框_rule", "1"}}, "请填写必填参数 : table !", MessageIcon::none, "编辑框_26"},
         {"address list without name",
          {{"单选框_address", "1"}, {"编辑框_31", ""}},
          "请填写必填参数 : name !",
-         0,
+         MessageIcon::none,
          "编辑框_31"},
     };
     for (const Case& c : cases) {

@@ -34,7 +34,7 @@ std::string_view fixed_rule_set_script(std::string_view button) {
 Result generate_fixed_rule_set(std::string_view button) {
     const std::string_view script = fixed_rule_set_script(button);
     // The user knows which button was pressed; its internal name would tell them nothing.
-    if (script.empty()) return Result::refuse("这个按钮没有内置的脚本!", {}, kIconError);
+    if (script.empty()) return Result::refuse("这个按钮没有内置的脚本!", {}, MessageIcon::error);
     return Result::ok(std::string(script));
 }
 

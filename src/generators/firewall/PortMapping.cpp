@@ -25,8 +25,6 @@ constexpr std::string_view upnp = "分组框_45UPNP", internal = "组合框_45�
 
 namespace {
 
-constexpr int kNoIcon = 0;
-
 // " protocol=P dst-port=PORT action=dst-nat to-addresses=HOST to-ports=PORT comment=C", without the
 // ports for a protocol that has none.
 std::string mapping_tail(std::string_view protocol, std::string_view public_port, std::string_view lan_host,
@@ -102,7 +100,7 @@ std::string generate_dialup_mapping(const DialupMappingFields& f) {
 }
 
 Result generate_upnp(const UpnpFields& f) {
-    if (f.external.empty()) return Result::refuse("请先添加您要端口映射功能外网网卡接口!", {}, kNoIcon);
+    if (f.external.empty()) return Result::refuse("请先添加您要端口映射功能外网网卡接口!", {}, MessageIcon::none);
     ScriptBuilder b;
     // A LAN client must not be able to switch the WAN side off.
     b.line("/ip upnp set allow-disable-external-interface=no enabled=yes show-dummy-rule=yes");

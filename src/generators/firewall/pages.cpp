@@ -12,7 +12,7 @@ namespace vorlix {
 
 std::vector<PageEntry> firewall_pages() {
     static const PageSpec kIndex{.caption = "防火墙", .tree = "防火墙(Firewall)"};
-    return {unbuilt_page(kIndex),  ping_block_page(),   arp_binding_page(),           connection_limit_page(),
+    return {area_index(kIndex),    ping_block_page(),   arp_binding_page(),           connection_limit_page(),
             block_software_page(), port_mapping_page(), block_ports_addresses_page(), keyword_blocking_page()};
 }
 

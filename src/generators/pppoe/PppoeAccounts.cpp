@@ -86,7 +86,7 @@ const PageSpec& pppoe_accounts_page_spec() {
                 .at_most(64)
                 .in(name::single),
             edit(name::user, "用户名:", "MAVEK").at_most(64).in(name::single),
-            edit(name::password, "密码:", "").at_most(64).not_empty().in(name::single),
+            edit(name::password, "密码:", "").at_most(64).is_required().in(name::single),
             check_box(name::bind_mac, "绑定MAC:", false).in(name::single),
             edit(name::mac, "", "00:00:00:00:00:00")
                 .typed(ValueType::mac)
@@ -269,7 +269,7 @@ Outcome run_batch(const Form& form, Env& env) {
     const std::string header = "# " + 时间_到文本(env.now, 0, 1) + " 策略配置=" + f.profile + "\r\n";
     GbkText gbk = to_gbk(header + list);
     if (gbk.error) {
-        o.message = Message{"自动保存帐号及密码失败:\n" + *gbk.error, kIconWarning};
+        o.message = Message{"自动保存帐号及密码失败:\n" + *gbk.error, MessageIcon::warning};
         return o;
     }
     o.record = Record{account_log_path(env.data_dir, env.now), std::move(gbk.bytes), "自动保存帐号及密码失败:"};

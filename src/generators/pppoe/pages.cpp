@@ -7,7 +7,7 @@ namespace vorlix {
 
 std::vector<PageEntry> pppoe_pages() {
     static const PageSpec kIndex{.caption = "PPPoE"};
-    return {unbuilt_page(kIndex), pppoe_server_page(), pppoe_accounts_page()};
+    return {area_index(kIndex), pppoe_server_page(), pppoe_accounts_page()};
 }
 
 }  // namespace vorlix

@@ -288,7 +288,7 @@ Result generate_pcq_advanced(const PcqAdvancedFields& f) {
     Result loop = host_queue_loop(hosts, {kAdvanced.time_start, kAdvanced.time_end}, f.parent);
     if (loop.refusal) return loop;
     // Every host's queue names the line's queue as its parent, so that name cannot be left out.
-    if (f.parent.empty()) return Result::refuse("请填写主通道名称!", name::parent, kIconWarning);
+    if (f.parent.empty()) return Result::refuse("请填写主通道名称!", name::parent, MessageIcon::warning);
 
     const std::string packets = std::to_string(total_queue_packets(first, last));
     const std::string up_type = bare_value(f.up_type), down_type = bare_value(f.down_type);

@@ -64,7 +64,7 @@ Result generate_host_queues(const OtherQueueFields& f) {
     if (f.hosts.burst) {
         const std::optional<unsigned long long> priority = whole_number(f.hosts.burst->priority);
         if (!priority || *priority < 1 || *priority > 8)
-            return Result::refuse("优先级请填写1至8之间的数字!", name::priority, kIconWarning);
+            return Result::refuse("优先级请填写1至8之间的数字!", name::priority, MessageIcon::warning);
     }
     return host_queue_loop(f.hosts, {});
 }
@@ -77,11 +77,12 @@ constexpr TypeBoxes kDownBoxes{name::down_name, name::down_rate, name::down_limi
 
 // The type's line, or the refusal of what is wrong in its column.
 Result type_line(const PcqTypeInput& t, const TypeBoxes& boxes, std::string_view classifier) {
-    if (t.name.empty()) return Result::refuse("请填写Type名称!", boxes.name, kIconWarning);
+    if (t.name.empty()) return Result::refuse("请填写Type名称!", boxes.name, MessageIcon::warning);
     const std::optional<unsigned long long> rate = whole_number(t.rate);
-    if (!rate) return Result::refuse("PCQ-Rate请填写以KByte/s为单位的数字!", boxes.rate, kIconWarning);
-    if (!whole_number(t.limit)) return Result::refuse("PCQ-Limit请填写数字!", boxes.limit, kIconWarning);
-    if (!whole_number(t.total_limit)) return Result::refuse("PCQ-Total Limit请填写数字!", boxes.total, kIconWarning);
+    if (!rate) return Result::refuse("PCQ-Rate请填写以KByte/s为单位的数字!", boxes.rate, MessageIcon::warning);
+    if (!whole_number(t.limit)) return Result::refuse("PCQ-Limit请填写数字!", boxes.limit, MessageIcon::warning);
+    if (!whole_number(t.total_limit))
+        return Result::refuse("PCQ-Total Limit请填写数字!", boxes.total, MessageIcon::warning);
     // RouterOS rates are bits per second: a KByte/s is 8k.
     const std::string bits = *rate == 0 ? "0" : std::to_string(*rate * 8) + "k";
     return Result::ok("/queue type add name=" + bare_value(t.name) + " kind=pcq pcq-rate=" + bits + " pcq-limit=" +
@@ -91,12 +92,13 @@ Result type_line(const PcqTypeInput& t, const TypeBoxes& boxes, std::string_view
 // Upload is what the LAN sends out of the interface, download what comes in through it, each marked
 // while it is forwarded and queued in the router's global queue (see forward_mark_line).
 Result generate_type_queues(const OtherQueueFields& f) {
-    if (f.interface.empty()) return Result::refuse("请填写限速的网卡名称!", name::interface, kIconWarning);
+    if (f.interface.empty()) return Result::refuse("请填写限速的网卡名称!", name::interface, MessageIcon::warning);
     Result up = type_line(f.up, kUpBoxes, "src-address");
     if (up.refusal) return up;
     Result down = type_line(f.down, kDownBoxes, "dst-address");
     if (down.refusal) return down;
-    if (f.up.name == f.down.name) return Result::refuse("上传和下载的Type名称不能相同!", name::down_name, kIconWarning);
+    if (f.up.name == f.down.name)
+        return Result::refuse("上传和下载的Type名称不能相同!", name::down_name, MessageIcon::warning);
     ScriptBuilder b;
     b.line(up.script);
     b.line(down.script);
@@ -156,7 +158,7 @@ const PageSpec& other_queue_page_spec() {
         // Two columns of type settings, then what each setting means.
         const std::string_view t = name::type_page;
         c.push_back(group_box(t, "").in(g).on_tab(name::tabs, "Queue Type", name::by_type));
-        c.push_back(edit(name::kind, "Kind:", "pcq").in(t).off());
+        c.push_back(edit(name::kind, "Kind:", "pcq").in(t).is_disabled());
         c.push_back(panel(name::type_up_side).in(t));
         c.push_back(label(name::type_up_column, "Upload - 上传").in(name::type_up_side));
         c.push_back(edit(name::up_name, "Type Name:", "up").in(name::type_up_side));

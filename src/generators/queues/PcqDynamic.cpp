@@ -81,7 +81,7 @@ std::optional<Result> threshold_problem(const std::string& on, const std::string
     const std::optional<unsigned long long> on_bits = rate_bits(on), off_bits = rate_bits(off);
     if (!on_bits || !off_bits || *off_bits < *on_bits) return std::nullopt;
     return Result::refuse(field_words(off_field) + "须小于" + field_words(on_field) + ",否则限速会反复开启又关闭!",
-                          off_field.box, kIconWarning);
+                          off_field.box, MessageIcon::warning);
 }
 
 std::string monitor_line(std::string_view monitor, const std::string& interface, std::string_view traffic,

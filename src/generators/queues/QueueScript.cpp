@@ -7,7 +7,6 @@ namespace {
 
 constexpr const char* kNoDay = "请选择要限速的哪一天!";
 constexpr const char* kBadTime = "您填写的Time时间段格式有误,格式: 12:10:10";
-constexpr int kNoIcon = 0;
 
 bool all_digits(std::string_view text) {
     if (text.empty()) return false;
@@ -65,11 +64,11 @@ Result host_queue_loop(const HostQueueFields& f, const TimeWindowBoxes& boxes, s
     std::string time;
     if (f.time) {
         const std::string days = weekday_list(f.time->days);
-        if (days.empty()) return Result::refuse(kNoDay, {}, kIconError);
+        if (days.empty()) return Result::refuse(kNoDay, {}, MessageIcon::error);
         const std::optional<std::string> start = queue_time(f.time->start);
-        if (!start) return Result::refuse(kBadTime, boxes.start, kIconError);
+        if (!start) return Result::refuse(kBadTime, boxes.start, MessageIcon::error);
         const std::optional<std::string> end = queue_time(f.time->end);
-        if (!end) return Result::refuse(kBadTime, boxes.end, kNoIcon);
+        if (!end) return Result::refuse(kBadTime, boxes.end, MessageIcon::none);
         time = " time=" + bare_value(*start + "-" + *end + "," + days);
     }
     std::string line = loop_head(f) + "add name=(" + quote_value(f.name_prefix) + ".$mavek) target=(" +

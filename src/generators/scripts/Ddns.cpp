@@ -101,7 +101,7 @@ const PageSpec& ddns_page_spec() {
                 edit(name::account, "用户账号:", "username").at_most(64).in(name::group).hinted("在服务商所申请的帐号"),
                 edit(name::password, "用户密码:", "")
                     .at_most(64)
-                    .not_empty()
+                    .is_required()
                     .in(name::group)
                     .hinted("在服务商所申请的帐号密码"),
                 edit(name::prefix, "绑定域名:", "username").in(name::group).hinted("在服务商所申请的二级域名"),
@@ -112,7 +112,7 @@ const PageSpec& ddns_page_spec() {
                     .hinted("如果您是ADSL拨号的请填写您所添加的PPPOE拨号网卡名(既默认),其他请填写外网网卡名称"),
                 radio_button(name::f3322, "f3322", true).in(name::group),
                 radio_button(name::huashengke, "花生壳", false).in(name::group).beside(),
-                radio_button(name::meibu, "每步", false).in(name::group).beside().off(),
+                radio_button(name::meibu, "每步", false).in(name::group).beside().is_disabled(),
                 radio_button(name::changeip, "changeip", false).in(name::group).beside(),
                 label(name::changeip_note, "被360等浏览器设定为恶意网站").in(name::group).beside(),
                 button(name::generate, "5.X/6.X系列脚本生成").in(name::group),

@@ -141,7 +141,7 @@ const PageSpec& mail_backup_page_spec() {
                 editable_combo(name::recipient_domain, "", domains, domains.front()).beside(),
                 edit(name::sender, "寄件用的邮箱账号:", "12345678").hinted("可以和收件人邮箱一致,收发都是同一个邮箱"),
                 drop_down(name::sender_domain, "", domains, 0).beside(),
-                edit(name::mail_password, "寄件用的邮箱密码:", "").at_most(64).not_empty(),
+                edit(name::mail_password, "寄件用的邮箱密码:", "").at_most(64).is_required(),
                 edit(name::mail_interface, "获取公网ip的接口:", "pppoe-out1").typed(ValueType::interface_name),
                 button(name::mail_generate, "5.X/6.X系列脚本生成"),
             }};

@@ -13,8 +13,8 @@ std::vector<PageEntry> ddns_pages() {
 
 std::vector<PageEntry> script_pages() {
     static const PageSpec kIndex{.caption = "脚本", .tree = "脚本(Sprict)"};
-    return {unbuilt_page(kIndex), online_count_page(),  scheduled_backup_page(),
-            mail_backup_page(),   pcc_rebalance_page(), expiry_reminder_page()};
+    return {area_index(kIndex), online_count_page(),  scheduled_backup_page(),
+            mail_backup_page(), pcc_rebalance_page(), expiry_reminder_page()};
 }
 
 }  // namespace vorlix

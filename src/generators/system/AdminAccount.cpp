@@ -20,7 +20,7 @@ const PageSpec& admin_account_page_spec() {
         .controls = {
             group_box(name::group, "添加ROS管理员账户"),
             edit(name::user, "用户名:", "MAVEK").at_most(64).in(name::group),
-            edit(name::password, "密码:", "").at_most(64).not_empty().in(name::group),
+            edit(name::password, "密码:", "").at_most(64).is_required().in(name::group),
             drop_down(name::level, "权限等级:", {"超级管理员", "可写管理员", "只读管理员"}, 0).in(name::group),
             edit(name::address, "允许访问ROS的IP地址:", "0.0.0.0").typed(ValueType::ipv4).in(name::group),
             edit(name::mask, "/", "0").typed(ValueType::prefix).in(name::group).beside(),

@@ -105,7 +105,7 @@ const PageSpec& system_maintenance_page_spec() {
         }
         for (const FixedCommand& c : fixed_commands()) {
             if (!c.destructive) continue;
-            ControlSpec b = button(c.button, std::string(c.caption)).in(name::act_group).warns();
+            ControlSpec b = button(c.button, std::string(c.caption)).in(name::act_group).is_destructive();
             page.controls.push_back(acts++ % 3 == 0 ? std::move(b) : std::move(b).beside());
         }
         return page;

@@ -171,7 +171,7 @@ PageSpec vpn_page_spec(const VpnNames& n) {
             group_box(n.account_group, w("添加PPTP帐号")),
             edit(n.account_profile, "策略配置名称:", word + "_profile").in(n.account_group),
             edit(n.user, "用户名:", "MAVEK").at_most(64).in(n.account_group),
-            edit(n.password, "密码:", "").at_most(64).not_empty().in(n.account_group),
+            edit(n.password, "密码:", "").at_most(64).is_required().in(n.account_group),
             check_box(n.bind_mac, "绑定MAC", false).in(n.account_group),
             // Left untyped: what a PPTP or L2TP server compares with caller-id is the
             // client's address, so an address typed here must not draw a warning.
@@ -184,7 +184,7 @@ PageSpec vpn_page_spec(const VpnNames& n) {
                 .hinted(w("(如果非多PPTP连接用户,这里请保持默认)")),
             edit(n.server, w("PPTP服务器IP:"), kSampleServer).typed(ValueType::ipv4).in(n.client_group),
             edit(n.client_user, "用户名:", "Mavek").at_most(64).in(n.client_group),
-            edit(n.client_password, "密码:", "").at_most(64).not_empty().in(n.client_group),
+            edit(n.client_password, "密码:", "").at_most(64).is_required().in(n.client_group),
             edit(n.telecom_gateway, "电信网关:", "120.42.112.1").typed(ValueType::ipv4).in(n.client_group),
             edit(n.netcom_gateway, "网通网关:", "210.13.100.1")
                 .typed(ValueType::ipv4)
@@ -302,7 +302,7 @@ std::optional<Outcome> refuse_blank(const Form& form,
                                     std::initializer_list<std::pair<std::string_view, std::string>> boxes) {
     for (const auto& [box, caption] : boxes)
         if (trim_spaces(form.text(box)).empty())
-            return Outcome::from(Result::refuse("请填写" + caption + "!", box, kIconWarning));
+            return Outcome::from(Result::refuse("请填写" + caption + "!", box, MessageIcon::warning));
     return std::nullopt;
 }
 

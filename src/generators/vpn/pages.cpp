@@ -6,7 +6,7 @@ namespace vorlix {
 
 std::vector<PageEntry> vpn_pages() {
     static const PageSpec kIndex{.caption = "VPN", .tree = "代理VPN"};
-    return {unbuilt_page(kIndex), pptp_page(), l2tp_page()};
+    return {area_index(kIndex), pptp_page(), l2tp_page()};
 }
 
 }  // namespace vorlix

@@ -119,7 +119,7 @@ Outcome add_line_action(const LineListSpec& list, const Form& form) {
     Rows rows = form.rows(list.list);
     if (std::optional<std::string> duplicate = add_line(list, rows, read_inputs(list, form))) {
         Outcome o;
-        o.message = Message{std::move(*duplicate), kIconInformation, std::nullopt, {}};
+        o.message = Message{std::move(*duplicate), MessageIcon::information, std::nullopt, {}};
         return o;
     }
     return rows_changed(list, std::move(rows), form.index(list.list));

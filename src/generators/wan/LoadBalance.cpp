@@ -297,7 +297,7 @@ const PageSpec& pppoe_load_page_spec() {
             button(n.nth, "5.X/6.X系列 NTH 叠加脚本").in(n.settings).beside(),
             group_box(n.lines, "当前配置列表"),
             edit(in[0], "宽带账号:", "adsl0001").at_most(64).in(n.lines),
-            edit(in[1], "宽带密码:", "").at_most(64).not_empty().in(n.lines),
+            edit(in[1], "宽带密码:", "").at_most(64).is_required().in(n.lines),
             editable_combo(in[2], "外网网卡:", ether_items(12), "ether2").typed(ValueType::interface_name).in(n.lines),
             button(n.add, "添加账号").in(n.lines),
             button(n.modify, "修改账号").in(n.lines).beside(),

@@ -54,7 +54,7 @@ const PageSpec& single_line_pppoe_page_spec() {
                 .in(name::group)
                 .hinted("(这里不能和第一步的内网网卡一致,否则会出错)"),
             edit(name::user, "PPPoE账号:", "059112345678").at_most(64).in(name::group),
-            edit(name::password, "PPPoE密码:", "").at_most(64).not_empty().in(name::group),
+            edit(name::password, "PPPoE密码:", "").at_most(64).is_required().in(name::group),
             label(name::user_hint, "(办理宽带时,运营商给你的宽带账号和密码,若不知,请咨询运营商)").in(name::group),
             edit(name::dns1, "首选 DNS:", "218.85.152.99").typed(ValueType::ipv4).in(name::group),
             edit(name::dns2, "备用 DNS:", "218.85.157.99").typed(ValueType::ipv4).in(name::group),

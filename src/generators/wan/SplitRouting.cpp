@@ -204,7 +204,7 @@ const PageSpec& pppoe_split_page_spec() {
         add_settings(c, n, "多线PPPoE分流安装设置脚本");
         c.push_back(group_box(n.lines, "当前配置列表"));
         c.push_back(edit(in[0], "宽带账号:", "adsl0001").at_most(64).in(n.lines));
-        c.push_back(edit(in[1], "宽带密码:", "").at_most(64).not_empty().in(n.lines));
+        c.push_back(edit(in[1], "宽带密码:", "").at_most(64).is_required().in(n.lines));
         c.push_back(
             editable_combo(in[2], "外网网卡:", ether_items(12), "ether2").typed(ValueType::interface_name).in(n.lines));
         c.push_back(edit(in[3], "分流IP段:", "192.168.0.1-192.168.0.100").typed(ValueType::address_range).in(n.lines));

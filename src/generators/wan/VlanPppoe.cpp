@@ -57,7 +57,7 @@ MacAddress fresh_mac(RandomSource& random, std::vector<MacAddress>& used) {
 
 Result generate_vlan_pppoe(const VlanPppoeFields& f, RandomSource& random) {
     const std::size_t n = f.lines.size();
-    if (n == 0) return {{}, Message{"请输入PPPoE拨号的相关信息!", kIconError, std::string(), {}}};
+    if (n == 0) return {{}, Message{"请输入PPPoE拨号的相关信息!", MessageIcon::error, std::string(), {}}};
     const auto num = [](std::size_t i) { return std::to_string(i); };
     ScriptBuilder b;
     b.line("/interface vlan");
@@ -120,7 +120,7 @@ const PageSpec& vlan_pppoe_page_spec() {
             button(name::generate, "5.X/6.X系列脚本生成").in(name::settings),
             group_box(name::lines, "当前配置PPPoE账号"),
             edit(name::account, "宽带账号:", "adsl0001").at_most(64).in(name::lines),
-            edit(name::password, "宽带密码:", "").at_most(64).not_empty().in(name::lines),
+            edit(name::password, "宽带密码:", "").at_most(64).is_required().in(name::lines),
             edit(name::vlan_id, "VLAN  ID:", "1").in(name::lines),
             button(name::add, "添加账号").in(name::lines),
             button(name::modify, "修改账号").in(name::lines).beside(),

@@ -32,7 +32,8 @@ Result generate_vrrp_pppoe(const VrrpPppoeFields& f) {
     // The prefix becomes PREFIX.254/24 and PREFIX.<i>/32: a whole address typed here would make
     // addresses of five parts, which the router refuses.
     if (!parse_ipv4(f.prefix + ".0"))
-        return Result::refuse("内网网段请填写IP地址的前三段,每段0到255,如:11.11.11!", name::prefix, kIconWarning);
+        return Result::refuse("内网网段请填写IP地址的前三段,每段0到255,如:11.11.11!", name::prefix,
+                              MessageIcon::warning);
     const auto num = [](std::size_t i) { return std::to_string(i); };
     const auto out = [&](std::size_t i) { return "pppoe-out" + num(i); };
     ScriptBuilder b;
@@ -113,7 +114,7 @@ const PageSpec& vrrp_pppoe_page_spec() {
             button(name::generate, "5.X/6.X系列脚本生成").in(name::settings),
             group_box(name::lines, "当前配置列表"),
             edit(name::account, "宽带账号:", "adsl0001").at_most(64).in(name::lines),
-            edit(name::password, "宽带密码:", "").at_most(64).not_empty().in(name::lines),
+            edit(name::password, "宽带密码:", "").at_most(64).is_required().in(name::lines),
             button(name::add, "添加账号").in(name::lines),
             button(name::modify, "修改账号").in(name::lines).beside(),
             button(name::remove, "删除账号").in(name::lines).beside(),

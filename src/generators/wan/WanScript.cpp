@@ -59,7 +59,7 @@ std::string problems_warning(const std::vector<std::string>& problems) {
 }
 
 Result refuse_with_empty_caption(std::string text) {
-    return {{}, Message{std::move(text), kIconInformation, std::string(), {}}};
+    return {{}, Message{std::move(text), MessageIcon::information, std::string(), {}}};
 }
 
 }  // namespace vorlix

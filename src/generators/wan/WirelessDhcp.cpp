@@ -91,18 +91,19 @@ std::string wireless_network_of(std::string_view address) {
 
 Result generate_wireless_dhcp(const WirelessDhcpFields& f) {
     if (!f.wpa_psk && !f.wpa2_psk && !f.wpa_eap && !f.wpa2_eap)
-        return Result::refuse("请选择无线网络的安全方案!", name::wpa_psk, kIconError);
+        return Result::refuse("请选择无线网络的安全方案!", name::wpa_psk, MessageIcon::error);
     if (!f.unicast_tkip && !f.unicast_aes)
-        return Result::refuse("请选择无线网络安全方案的Unicast Ciphers!", name::unicast_tkip, kIconError);
+        return Result::refuse("请选择无线网络安全方案的Unicast Ciphers!", name::unicast_tkip, MessageIcon::error);
     if (!f.group_tkip && !f.group_aes)
-        return Result::refuse("请选择无线网络安全方案的Group Ciphers!", name::group_tkip, kIconError);
+        return Result::refuse("请选择无线网络安全方案的Group Ciphers!", name::group_tkip, MessageIcon::error);
     if (f.ssid.size() > kMaxSsidBytes)
-        return Result::refuse("无线网络SSID最长32个字节(一个汉字占3个字节),请缩短!", name::ssid, kIconError);
+        return Result::refuse("无线网络SSID最长32个字节(一个汉字占3个字节),请缩短!", name::ssid, MessageIcon::error);
     if ((f.wpa_psk || f.wpa2_psk) && !is_passphrase(f.key))
-        return Result::refuse("无线网络登录密码必须是8到63个英文字母、数字或符号!", name::key, kIconError);
+        return Result::refuse("无线网络登录密码必须是8到63个英文字母、数字或符号!", name::key, MessageIcon::error);
     // Without a name the card would be renamed to nothing, and the address and the DHCP server would
     // name no interface: the router refuses all three lines.
-    if (trim_spaces(f.interface).empty()) return Result::refuse("请填写无线网卡名称!", name::interface, kIconError);
+    if (trim_spaces(f.interface).empty())
+        return Result::refuse("请填写无线网卡名称!", name::interface, MessageIcon::error);
 
     const std::string auth =
         ticked({{f.wpa_psk, "wpa-psk"}, {f.wpa2_psk, "wpa2-psk"}, {f.wpa_eap, "wpa-eap"}, {f.wpa2_eap, "wpa2-eap"}});

@@ -14,9 +14,9 @@ namespace vorlix {
 std::vector<PageEntry> wan_pages() {
     static const PageSpec kIndex{.caption = "安装"};
     return {
-        unbuilt_page(kIndex), single_line_static_page(), single_line_pppoe_page(), fixed_load_page(),
-        fixed_split_page(),   pppoe_load_page(),         pppoe_split_page(),       dual_line_page(),
-        vlan_pppoe_page(),    wireless_dhcp_page(),      vrrp_pppoe_page(),
+        area_index(kIndex), single_line_static_page(), single_line_pppoe_page(), fixed_load_page(),
+        fixed_split_page(), pppoe_load_page(),         pppoe_split_page(),       dual_line_page(),
+        vlan_pppoe_page(),  wireless_dhcp_page(),      vrrp_pppoe_page(),
     };
 }
 

@@ -8,8 +8,6 @@
 namespace vorlix {
 namespace {
 
-constexpr int kNoIcon = 0;  // a message box without an icon
-
 namespace name {
 constexpr std::string_view form = "面板_参数", output = "面板_输出";
 constexpr std::string_view carriers = "分组框1", all_china = "单选框_中国ip", show_list = "按钮_生成";
@@ -100,7 +98,7 @@ const PageSpec& route_table_window_spec() {
         c.push_back(
             group_box(name::route_page, "ip-route").in(name::form).on_tab(name::tabs, "route", name::route_mode));
         c.push_back(label(name::route_note, kNote).in(name::route_page));
-        c.push_back(edit(name::route_dst, "Dst.Address:", kFromList).in(name::route_page).off());
+        c.push_back(edit(name::route_dst, "Dst.Address:", kFromList).in(name::route_page).is_disabled());
         c.push_back(
             edit(name::gateway, "Gateway:", "").typed(ValueType::ipv4).in(name::route_page).hinted("* 网关地址"));
         c.push_back(editable_combo(name::check_gateway, "Check Gateway:", {"arp", "ping"}, "").in(name::route_page));
@@ -117,7 +115,7 @@ const PageSpec& route_table_window_spec() {
             group_box(name::rule_page, "ip-route-rule").in(name::form).on_tab(name::tabs, "rule", name::rule_mode));
         c.push_back(label(name::rule_note, kNote).in(name::rule_page));
         c.push_back(edit(name::rule_src, "Src.Address:", "").typed(ValueType::address_range).in(name::rule_page));
-        c.push_back(edit(name::rule_dst, "Dst.Address:", kFromList).in(name::rule_page).off());
+        c.push_back(edit(name::rule_dst, "Dst.Address:", kFromList).in(name::rule_page).is_disabled());
         c.push_back(edit(name::rule_routing_mark, "Routing Mark:", "").in(name::rule_page));
         c.push_back(edit(name::rule_interface, "Interface:", "").typed(ValueType::interface_name).in(name::rule_page));
         c.push_back(
@@ -131,7 +129,7 @@ const PageSpec& route_table_window_spec() {
                         .on_tab(name::tabs, "address list", name::address_mode));
         c.push_back(label(name::address_note, kNote).in(name::address_page));
         c.push_back(edit(name::list_name, "Name:", "novpn").in(name::address_page).hinted("*"));
-        c.push_back(edit(name::list_address, "Address:", kFromList).in(name::address_page).off());
+        c.push_back(edit(name::list_address, "Address:", kFromList).in(name::address_page).is_disabled());
         c.push_back(edit(name::timeout, "Timeout:", "")
                         .in(name::address_page)
                         .hinted("格式:00:00:00(5.X版本不支持此参数,请勿填写)"));
@@ -163,7 +161,7 @@ Result generate_route_table(const RouteTableFields& f) {
     std::string header, head, tail;
     switch (f.mode) {
         case RouteTableMode::route:
-            if (f.gateway.empty()) return Result::refuse("请填写网关地址!", name::gateway, kIconInformation);
+            if (f.gateway.empty()) return Result::refuse("请填写网关地址!", name::gateway, MessageIcon::information);
             header = "/ip route";
             head = "add dst-address=";
             tail = " gateway=" + bare_value(f.gateway) + " " + optional("check-gateway", f.check_gateway) +
@@ -172,7 +170,8 @@ Result generate_route_table(const RouteTableFields& f) {
                    optional("pref-src", f.pref_src) + "disabled=no";
             break;
         case RouteTableMode::rule:
-            if (f.rule_table.empty()) return Result::refuse("请填写必填参数 : table !", name::rule_table, kNoIcon);
+            if (f.rule_table.empty())
+                return Result::refuse("请填写必填参数 : table !", name::rule_table, MessageIcon::none);
             header = "/ip route rule";
             head = "add " + optional("src-address", f.rule_src_address) + "dst-address=";
             tail = " " + optional("routing-mark", f.rule_routing_mark) + optional("interface", f.rule_interface) +
@@ -180,7 +179,8 @@ Result generate_route_table(const RouteTableFields& f) {
                    " disabled=no";
             break;
         case RouteTableMode::address_list:
-            if (f.list_name.empty()) return Result::refuse("请填写必填参数 : name !", name::list_name, kNoIcon);
+            if (f.list_name.empty())
+                return Result::refuse("请填写必填参数 : name !", name::list_name, MessageIcon::none);
             header = "/ip firewall address-list";
             head = "add address=";
             tail = " " + optional("timeout", f.timeout) + "disabled=no list=" + bare_value(f.list_name);

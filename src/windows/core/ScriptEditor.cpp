@@ -116,6 +116,7 @@ const PageSpec& script_editor_window_spec() {
         PageSpec page{.caption = std::string(kScriptEditorWindow),
                       .window = std::string(kScriptEditorWindow),
                       .opener = "按钮_脚本编辑器",
+                      .opener_below = true,
                       .width = 980,
                       .height = 700};
         auto& c = page.controls;

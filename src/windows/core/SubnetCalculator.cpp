@@ -258,7 +258,7 @@ const PageSpec& subnet_calculator_window_spec() {
         c.push_back(group_box(name::network_page, "").on_tab(name::tabs, "网络IP→各子网IP"));
         c.push_back(edit(name::network, "请输入要规划的网络地址", "0").in(name::network_page));
         for (const std::string_view rest : name::network_rest)
-            c.push_back(edit(rest, ".", "0").in(name::network_page).beside().off());
+            c.push_back(edit(rest, ".", "0").in(name::network_page).beside().is_disabled());
         c.push_back(drop_down(name::count, "要划分的子网数量", {kSubnetCounts.begin(), kSubnetCounts.end()}, 0)
                         .in(name::network_page));
         c.push_back(button(name::split, "计算").in(name::network_page).beside());

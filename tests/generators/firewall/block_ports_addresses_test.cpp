@@ -82,7 +82,7 @@ TEST(BlockPortsAddresses, APortThatCannotBeWrittenDrawsAWarning) {
         EXPECT_EQ(o.script->find("dst-port=") != std::string::npos, c.port_written);
         ASSERT_EQ(o.message.has_value(), c.warned);
         if (!c.warned) continue;
-        EXPECT_EQ(o.message->icon, kIconWarning);
+        EXPECT_EQ(o.message->icon, MessageIcon::warning);
         EXPECT_EQ(o.message->focus, "组合框_46tcp协议名");
         EXPECT_NE(o.message->text.find("「使用协议」"), std::string::npos) << o.message->text;
         EXPECT_NE(o.message->text.find("「要封锁的端口」"), std::string::npos) << o.message->text;

@@ -72,7 +72,7 @@ TEST(FixedRuleSets, AButtonWithoutARuleSetIsRefused) {
     EXPECT_TRUE(fixed_rule_set_script("按钮_46生成1").empty());
     const Result r = generate_fixed_rule_set("按钮_46生成1");
     ASSERT_TRUE(r.refusal);
-    EXPECT_EQ(r.refusal->icon, kIconError);
+    EXPECT_EQ(r.refusal->icon, MessageIcon::error);
     EXPECT_EQ(r.refusal->text.find("按钮_"), std::string::npos) << r.refusal->text;  // no internal name
 }
 

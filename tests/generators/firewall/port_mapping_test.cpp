@@ -64,7 +64,7 @@ TEST(PortMapping, UpnpNeedsAnExternalInterface) {
     ASSERT_TRUE(none.message);
     EXPECT_FALSE(none.script);
     EXPECT_EQ(none.message->text, "请先添加您要端口映射功能外网网卡接口!");
-    EXPECT_EQ(none.message->icon, 0);  // no icon
+    EXPECT_EQ(none.message->icon, MessageIcon::none);
 
     EXPECT_EQ(press(kUpnp, {{std::string(kList), R"([["ether1"],["ether2"]])"}}),
               "/ip upnp set allow-disable-external-interface=no enabled=yes show-dummy-rule=yes\r\n"

@@ -305,7 +305,7 @@ TEST_F(AutoSave, AFailedWriteIsReportedAndTheScriptStillShown) {
     ASSERT_TRUE(o.script);
     EXPECT_EQ(std::count(o.script->begin(), o.script->end(), '\n'), 5);
     ASSERT_TRUE(o.message);
-    EXPECT_EQ(o.message->icon, kIconWarning);
+    EXPECT_EQ(o.message->icon, MessageIcon::warning);
     EXPECT_TRUE(o.message->text.starts_with("自动保存帐号及密码失败:")) << o.message->text;
     EXPECT_NE(o.message->text.find("pppoe_20160305.txt"), std::string::npos) << o.message->text;
     std::filesystem::remove(dir_);

@@ -115,18 +115,18 @@ TEST(HostQueues, TimeWindowIsCheckedDayFirstThenStartThenEnd) {
             std::string_view why;
             Sets sets;
             std::string text, focus;
-            int icon;
+            MessageIcon icon;
         };
         const Case cases[] = {
-            {"no weekday wins over malformed times", no_day, "请选择要限速的哪一天!", "", kIconError},
+            {"no weekday wins over malformed times", no_day, "请选择要限速的哪一天!", "", MessageIcon::error},
             {"two parts in the start",
              {{p.on, "1"}, {p.start, "12:10"}, {p.end, "x"}},
              bad_format,
              p.start,
-             kIconError},
-            {"an empty part in the start", {{p.on, "1"}, {p.start, "12::10"}}, bad_format, p.start, kIconError},
+             MessageIcon::error},
+            {"an empty part in the start", {{p.on, "1"}, {p.start, "12::10"}}, bad_format, p.start, MessageIcon::error},
             // The end's message comes without an icon.
-            {"four parts in the end", {{p.on, "1"}, {p.end, "1:2:3:4"}}, bad_format, p.end, 0},
+            {"four parts in the end", {{p.on, "1"}, {p.end, "1:2:3:4"}}, bad_format, p.end, MessageIcon::none},
         };
         for (const Case& c : cases) {
             SCOPED_TRACE(c.why);
@@ -212,7 +212,7 @@ TEST(PcqAdvanced, HostsQueuesHangUnderTheLineQueue) {
     ASSERT_TRUE(o.message);
     EXPECT_EQ(o.message->text, "请填写主通道名称!");
     EXPECT_EQ(o.message->focus, "编辑框_33主通道名称");
-    EXPECT_EQ(o.message->icon, kIconWarning);
+    EXPECT_EQ(o.message->icon, MessageIcon::warning);
 }
 
 TEST(PcqAdvanced, TotalLimitCountsTheHostsWhicheverEndIsLarger) {

@@ -151,7 +151,7 @@ TEST(PcqDynamic, OffThresholdMustBeBelowOnThreshold) {
         ASSERT_TRUE(o.message);
         EXPECT_EQ(o.message->text, c.message);
         EXPECT_EQ(o.message->focus, c.focus);
-        EXPECT_EQ(o.message->icon, kIconWarning);
+        EXPECT_EQ(o.message->icon, MessageIcon::warning);
     }
     // The static set-up has no thresholds to read.
     EXPECT_TRUE(press_outcome("按钮_32生成2", {{"组合框_32up关闭限速", "9M"}}).script);

@@ -43,7 +43,7 @@ TEST(AdminAccount, EmptyNameOrPasswordIsRefusedAndFocused) {
     EXPECT_FALSE(o.script);
     ASSERT_TRUE(o.message);
     EXPECT_EQ(o.message->text, "请输入要添加的管理员名称!");
-    EXPECT_EQ(o.message->icon, kIconInformation);
+    EXPECT_EQ(o.message->icon, MessageIcon::information);
     EXPECT_EQ(o.message->focus, "编辑框_01用户名");
 
     o = press("按钮_01生成");  // no password comes with the page

@@ -70,7 +70,7 @@ TEST(ChineseSsid, Refusals) {
         ASSERT_TRUE(r.refusal);
         EXPECT_EQ(r.refusal->text, c.message);
         EXPECT_EQ(r.refusal->focus, c.focus);
-        EXPECT_EQ(r.refusal->icon, kIconInformation);
+        EXPECT_EQ(r.refusal->icon, MessageIcon::information);
         EXPECT_EQ(r.script, "");
     }
 }

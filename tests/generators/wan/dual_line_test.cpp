@@ -75,7 +75,7 @@ TEST(DualLine, GatewaysOutsideTheirNetworkAreReported) {
         "按钮_17生成", {{"编辑框_17电信外网网关", "218.85.150.1"}, {"编辑框_17网通外网IP", "210.13.218.87"}});
     ASSERT_TRUE(o.script);
     ASSERT_TRUE(o.message);
-    EXPECT_EQ(o.message->icon, kIconWarning);
+    EXPECT_EQ(o.message->icon, MessageIcon::warning);
     EXPECT_TRUE(
         o.message->text.ends_with("\n电信: 网关 218.85.150.1 不在 218.85.167.150/29 的网段内"
                                   "\n网通: 210.13.218.87/29 是网段的广播地址,不能作为主机地址"))

@@ -162,7 +162,7 @@ TEST(LineList, EveryPageListWorksThroughItsBindings) {
         o = press(list->add_button, form);
         ASSERT_TRUE(o.message);
         EXPECT_EQ(o.message->text.rfind(list->keys[0].prefix, 0), 0u) << o.message->text;
-        EXPECT_EQ(o.message->icon, kIconInformation);
+        EXPECT_EQ(o.message->icon, MessageIcon::information);
         EXPECT_FALSE(o.message->caption);  // the default caption "信息："
         EXPECT_TRUE(o.updates.empty());
 

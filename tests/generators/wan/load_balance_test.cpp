@@ -183,7 +183,7 @@ TEST(LoadBalance, FewerThanTwoLinesAreRefusedWithAnEmptyCaption) {
         EXPECT_FALSE(o.script);
         ASSERT_TRUE(o.message);
         EXPECT_EQ(o.message->text, c.message);
-        EXPECT_EQ(o.message->icon, kIconInformation);
+        EXPECT_EQ(o.message->icon, MessageIcon::information);
         EXPECT_EQ(o.message->caption, std::optional<std::string>(""));
     }
 }
@@ -256,7 +256,7 @@ TEST(LoadBalance, GatewaysOutsideTheirNetworkAreReportedByRow) {
             continue;
         }
         ASSERT_TRUE(o.message);
-        EXPECT_EQ(o.message->icon, kIconWarning);
+        EXPECT_EQ(o.message->icon, MessageIcon::warning);
         EXPECT_TRUE(o.message->text.ends_with(c.warning)) << o.message->text;
     }
     // The split page reads the same cells the same way.

@@ -59,7 +59,7 @@ TEST(SingleLine, AGatewayOffTheLinesNetworkIsReported) {
         const Outcome o = test::press_outcome("按钮_11生成", c.sets);
         ASSERT_TRUE(o.script);
         ASSERT_TRUE(o.message);
-        EXPECT_EQ(o.message->icon, kIconWarning);
+        EXPECT_EQ(o.message->icon, MessageIcon::warning);
         EXPECT_TRUE(o.message->text.ends_with(c.warning)) << o.message->text;
     }
 }

@@ -108,7 +108,7 @@ TEST(SplitRouting, FewerThanTwoLinesAreRefusedWithAnEmptyCaption) {
         EXPECT_FALSE(o.script);
         ASSERT_TRUE(o.message);
         EXPECT_EQ(o.message->text, c.message);
-        EXPECT_EQ(o.message->icon, kIconInformation);
+        EXPECT_EQ(o.message->icon, MessageIcon::information);
         EXPECT_EQ(o.message->caption, std::optional<std::string>(""));
     }
 }

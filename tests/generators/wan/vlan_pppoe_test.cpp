@@ -69,7 +69,7 @@ TEST(VlanPppoe, AnEmptyListIsRefusedWithAStopIconAndAnEmptyCaption) {
     EXPECT_FALSE(o.script);
     ASSERT_TRUE(o.message);
     EXPECT_EQ(o.message->text, "请输入PPPoE拨号的相关信息!");
-    EXPECT_EQ(o.message->icon, kIconError);
+    EXPECT_EQ(o.message->icon, MessageIcon::error);
     EXPECT_EQ(o.message->caption, std::optional<std::string>(""));
 }
 

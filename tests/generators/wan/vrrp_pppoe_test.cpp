@@ -103,7 +103,7 @@ TEST(VrrpPppoe, TooFewOrTooManyLinesAreRefused) {
         EXPECT_EQ(r.script, "");
         ASSERT_TRUE(r.refusal);
         EXPECT_EQ(r.refusal->text, c.message);
-        EXPECT_EQ(r.refusal->icon, kIconInformation);
+        EXPECT_EQ(r.refusal->icon, MessageIcon::information);
         EXPECT_EQ(r.refusal->caption, std::optional<std::string>(""));
     }
     // And through the page's button, on its empty list.

@@ -326,7 +326,7 @@ TEST(WirelessDhcp, RefusalsInTheirOrderWithFocus) {
         ASSERT_TRUE(r.refusal);
         EXPECT_EQ(r.refusal->text, c.message);
         EXPECT_EQ(r.refusal->focus, c.focus);
-        EXPECT_EQ(r.refusal->icon, kIconError);
+        EXPECT_EQ(r.refusal->icon, MessageIcon::error);
         EXPECT_FALSE(r.refusal->caption);
     }
 }
