@@ -190,7 +190,7 @@ QWidget* createButton(WidgetHost& host, const ControlSpec& c, int) {
         warning.setColor(QPalette::ButtonText, QColor(0xA0, 0x1E, 0x1E));
         button->setPalette(warning);
     }
-    if (c.command == EditorCommand::none)
+    if (c.command == PaneCommand::none)
         QObject::connect(button, &QPushButton::clicked, host.hostWidget(),
                          [&host, name = c.name] { host.press(name); });
     else
@@ -349,19 +349,19 @@ void writeListBox(QWidget* w, const ControlSpec&, const FieldValue& v) {
     setRows(static_cast<QListWidget*>(w), v.rows, v.index);
 }
 
-// Editors: the page's script pane.
+// Script panes: the page's script pane.
 
-QWidget* createEditor(WidgetHost& host, const ControlSpec& c, int) {
+QWidget* createScriptPane(WidgetHost& host, const ControlSpec& c, int) {
     auto* pane = new ScriptPane(host.hostWidget());
     pane->setScript(c.text);
     pane->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    host.adoptEditor(pane);
+    host.adoptScriptPane(pane);
     return pane;
 }
-void readEditor(const QWidget* w, const ControlSpec&, FieldValue& v) {
+void readScriptPane(const QWidget* w, const ControlSpec&, FieldValue& v) {
     v.text = static_cast<const ScriptPane*>(w)->script();
 }
-void writeEditor(QWidget* w, const ControlSpec&, const FieldValue& v) {
+void writeScriptPane(QWidget* w, const ControlSpec&, const FieldValue& v) {
     static_cast<ScriptPane*>(w)->setScript(v.text);
 }
 
@@ -402,7 +402,7 @@ constexpr std::array<WidgetKind, 16> kWidgets = {{
     {ControlKind::editable_combo, createCombo, readComboText, writeComboText},
     {ControlKind::drop_down, createCombo, readPick, writePick},
     {ControlKind::line_list, createLineList, readLineList, writeLineList},
-    {ControlKind::editor, createEditor, readEditor, writeEditor},
+    {ControlKind::script_pane, createScriptPane, readScriptPane, writeScriptPane},
     {ControlKind::list_box, createListBox, readListBox, writeListBox},
     {ControlKind::slider, createSlider, readSlider, writeSlider},
 }};
