@@ -238,8 +238,12 @@ TEST_F(LanguageTest, TheRestartKeepsWhatTheUserFilledIn) {
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->entry().spec->caption, "多线固定IP负载");
     EXPECT_EQ(shown->collect().rows("超级列表框_13"), (Rows{{"10.0.0.2/24", "10.0.0.1", "ether2"}}));
-    EXPECT_EQ(find<QLineEdit>(&restarted, "编辑框_01用户名")->text(), QStringLiteral("管理员 a\"b"));
-    EXPECT_EQ(find<QLineEdit>(&restarted, "编辑框_01密码")->text(), QStringLiteral("pa$word"));
+    auto* user = find<QLineEdit>(&restarted, "编辑框_01用户名");
+    auto* password = find<QLineEdit>(&restarted, "编辑框_01密码");
+    ASSERT_NE(user, nullptr) << "a page that was built is built again";
+    ASSERT_NE(password, nullptr);
+    EXPECT_EQ(user->text(), QStringLiteral("管理员 a\"b"));
+    EXPECT_EQ(password->text(), QStringLiteral("pa$word"));
     ASSERT_NE(restarted.sideWindow(side), nullptr);
     EXPECT_TRUE(restarted.sideWindow(side)->isVisible()) << "an open side window opens again";
     EXPECT_EQ(find<QPushButton>(&restarted, "按钮_语言")->text(), QStringLiteral("切換為簡體"));
