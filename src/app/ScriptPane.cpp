@@ -11,7 +11,6 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
-#include <QStandardPaths>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTimer>
@@ -265,7 +264,7 @@ void ScriptPane::saveAs(const QString& title) {
     static const QStringList kFilters = {QStringLiteral("RSC文件(*.rsc)"), QStringLiteral("文本文档(*.txt)"),
                                          QStringLiteral("所有文件(*.*)")};
     static const QStringList kSuffixes = {QStringLiteral("rsc"), QStringLiteral("txt"), QString()};
-    QFileDialog dialog(window(), title, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    QFileDialog dialog(window(), title, startFolder());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters(kFilters);
     dialog.setDefaultSuffix(kSuffixes.front());
@@ -291,7 +290,11 @@ bool ScriptPane::saveTo(const QString& path) {
     // existing file as it was. A script may hold passwords: a file made new is for its owner only.
     const QString error = writeFileAtomically(
         path, QByteArray(gbk.bytes.data(), static_cast<qsizetype>(gbk.bytes.size())), NewFile::owner);
-    if (error.isEmpty()) return true;
+    if (error.isEmpty()) {
+        // Where the file went, in full: the dialog may have added an extension or followed a link.
+        showStatus(QStringLiteral("已保存到 %1").arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())));
+        return true;
+    }
     showMessage({.text = QStringLiteral("无法保存文件 %1").arg(error).toStdString(), .icon = MessageIcon::error},
                 window());
     return false;

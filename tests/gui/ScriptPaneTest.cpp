@@ -16,6 +16,7 @@
 #include <csignal>
 
 #include "GuiTestSupport.hpp"
+#include "app/SaveFile.hpp"
 #include "app/ScriptPane.hpp"
 #include "script/text.hpp"
 
@@ -182,6 +183,18 @@ TEST_F(ScriptPaneTest, SavesGbkBytesWithCrLf) {
     ASSERT_TRUE(pane.saveTo(file));
     EXPECT_EQ(readFile(file), QByteArray("/system reboot\r\n# \xB6\xA8\xCA\xB1\xD6\xD8\xC6\xF4\r\n"));
     EXPECT_TRUE(messages.seen.empty());
+    // Without a box to click away, the status line says where the file went.
+    EXPECT_EQ(pane.statusText(), QStringLiteral("已保存到 %1").arg(QDir::toNativeSeparators(file)));
+}
+
+// The save dialog starts in a folder that exists: the Documents folder, else the home folder. Given
+// one that does not, the dialog would offer "Documents" as the file name.
+TEST_F(ScriptPaneTest, SavingStartsInAFolderThatExists) {
+    const test::EnvOverride home("HOME", dir.path());
+    const test::EnvOverride xdg("XDG_CONFIG_HOME", path("config"));  // no user-dirs.dirs of the user's
+    EXPECT_EQ(startFolder(), dir.path()) << "no Documents folder";
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Documents")));
+    EXPECT_EQ(startFolder(), path("Documents"));
 }
 
 TEST_F(ScriptPaneTest, FailedSaveKeepsTheOldFileAndSaysWhy) {
