@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QCommandLinkButton>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,7 +39,10 @@ bool& traditionalRun() {
 // The program's own texts around the controls, which no pack lists.
 void convertFrameTexts(QWidget* w) {
     if (w->isWindow() && !w->windowTitle().isEmpty()) w->setWindowTitle(toTraditional(w->windowTitle()));
-    if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
+    if (auto* link = qobject_cast<QCommandLinkButton*>(w)) {  // an area's index: page names and summaries
+        link->setText(toTraditional(link->text()));
+        link->setDescription(toTraditional(link->description()));
+    } else if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
         for (int i = 0; i < tabs->count(); ++i) tabs->setTabText(i, toTraditional(tabs->tabText(i)));
     } else if (auto* list = qobject_cast<QTreeWidget*>(w)) {
         if (QTreeWidgetItem* header = list->headerItem(); header != nullptr && !list->isHeaderHidden())

@@ -326,6 +326,7 @@ void MainWindow::ensurePage(int outer, int inner) {
         // controls is one still to come.
         if (isAreaIndex(outer, inner)) {
             auto* index = new AreaIndex(outer);
+            if (m_traditional) applyLanguagePack(index, m_pack);
             connect(index, &AreaIndex::pageChosen, this, &MainWindow::showPage);
             auto* scroll = new QScrollArea;
             scroll->setFrameShape(QFrame::NoFrame);

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QCommandLinkButton>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,6 +21,7 @@
 #include "app/MessageBox.hpp"
 #include "app/PageView.hpp"
 #include "app/ScriptPane.hpp"
+#include "app/TrayIcon.hpp"
 #include "forms/settings.hpp"
 #include "script/encoding.hpp"
 #include "windows/SideWindow.hpp"
@@ -134,6 +137,15 @@ TEST_F(LanguageTest, ListTitlesStatusAndMessagesSpeakTraditional) {
     EXPECT_EQ(window.scriptPane()->script(), "/ip address add comment=\"中国电信\"");
     const std::unique_ptr<QMessageBox> box(createMessageBox({.text = "请输入管理员的密码!"}, nullptr));
     EXPECT_EQ(box->text(), QStringLiteral("請輸入管理員的密碼!"));
+
+    // An area's index names its pages as the tree does, and the tray's menu speaks Traditional too.
+    const PagePlace install = test::placeOf("安装");
+    window.showPage(install.outer, install.inner);
+    QStringList links;
+    for (const QCommandLinkButton* link : window.findChildren<QCommandLinkButton*>()) links << link->text();
+    EXPECT_TRUE(links.contains(QStringLiteral("單線固定IP(企業)"))) << links.join(u' ').toStdString();
+    TrayIcon tray;
+    EXPECT_EQ(tray.menu()->actions().constFirst()->text(), QStringLiteral("顯示主窗口"));
 }
 
 // The inputs of a line above a page's list of lines are labelled from the pack too.
