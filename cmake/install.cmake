@@ -148,10 +148,14 @@ set(CPACK_DEBIAN_PACKAGE_SECTION net)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://vorlix.org")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The MAC vendor lookup (the window's MAC tools and `vorlix-cli mac-vendor`) reads the IEEE registry that
+# ieee-data installs; without it the lookup says what to install.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "ieee-data")
 if(VORLIX_GUI)
     # The window is Chinese; without a CJK font its captions are empty boxes. WenQuanYi Micro Hei is the
-    # window's font where installed (it starts faster), Noto Sans Mono CJK the scripts' font.
-    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wqy-microhei, fonts-noto-cjk")
+    # window's font where installed (it starts faster), Noto Sans Mono CJK the scripts' font. Qt's own
+    # buttons (确定, 取消) read English without Qt's translations.
+    string(APPEND CPACK_DEBIAN_PACKAGE_RECOMMENDS ", fonts-wqy-microhei, fonts-noto-cjk, qt6-translations-l10n")
     # Loaded at run time for the usage notices, so dpkg-shlibdeps does not see it.
     set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcurl4 (>= 7.85.0) | libcurl3-gnutls (>= 7.85.0)")
 endif()

@@ -4,8 +4,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QStandardPaths>
 #include <QToolButton>
+#include "app/SaveFile.hpp"
 
 #include "app/FormFiles.hpp"
 #include "app/FormLoadDialog.hpp"
@@ -51,8 +51,8 @@ void FormFileBar::saveCurrentPage() {
     PageView* view = m_currentPage();
     if (view == nullptr) return;
     const std::vector<RecentFormFile> recent = recentFormFiles();
-    const QString dir = recent.empty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                                       : QFileInfo(QString::fromStdString(recent.front().path)).absolutePath();
+    const QString dir =
+        recent.empty() ? startFolder() : QFileInfo(QString::fromStdString(recent.front().path)).absolutePath();
     QFileDialog dialog(window(), QStringLiteral("保存表单"), QDir(dir).filePath(formFileName(qs(view->spec().caption))),
                        QStringLiteral("表单文件(*.json)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);

@@ -7,8 +7,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QVBoxLayout>
+#include "app/SaveFile.hpp"
 
 #include "app/QtText.hpp"
 
@@ -76,7 +76,7 @@ void FormLoadDialog::choose() {
 }
 
 void FormLoadDialog::browse() {
-    QString start = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString start = startFolder();
     if (QListWidgetItem* item = m_list->item(0); item != nullptr && !item->data(Qt::UserRole).toString().isEmpty())
         start = QFileInfo(item->data(Qt::UserRole).toString()).absolutePath();
     const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("载入表单"), start,

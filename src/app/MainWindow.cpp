@@ -7,12 +7,15 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSplitter>
+#include <QSplitterHandle>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -29,6 +32,7 @@
 #include "app/QtText.hpp"
 #include "app/SaveFile.hpp"
 #include "app/ScriptPane.hpp"
+#include "app/WindowPlacement.hpp"
 #include "data/embedded.hpp"
 #include "forms/data_dir.hpp"
 #include "forms/main_frame.hpp"
@@ -40,8 +44,38 @@
 namespace vorlix {
 namespace {
 
-// The window's size at first start, and the smallest it can be made.
+constexpr int kSplitterHandle = 9;
+
+// The handle between the pages and the script pane: wide enough to hit, with a grip drawn in its middle
+// so that it can be seen at all.
+class GripHandle final : public QSplitterHandle {
+public:
+    using QSplitterHandle::QSplitterHandle;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QSplitterHandle::paintEvent(event);
+        QPainter painter(this);
+        painter.setPen(QPen(palette().color(QPalette::Dark), 1));
+        const int middle = height() / 2, half = qMin(40, width() / 4);
+        const int centre = width() / 2;
+        for (int dy : {-2, 1}) painter.drawLine(centre - half, middle + dy, centre + half, middle + dy);
+    }
+};
+
+class GripSplitter final : public QSplitter {
+public:
+    GripSplitter(Qt::Orientation orientation, QWidget* parent) : QSplitter(orientation, parent) {
+        setHandleWidth(kSplitterHandle);
+    }
+
+protected:
+    QSplitterHandle* createHandle() override { return new GripHandle(orientation(), this); }
+};
+
+// The window's size and place at first start; the size is also the smallest it can be made.
 constexpr QSize kDefaultSize(965, 740);
+constexpr QPoint kDefaultPlace(50, 50);
 
 }  // namespace
 
@@ -51,6 +85,7 @@ constexpr const char* kBackToSimplified = "切換為簡體";
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     // The language is read once: a switch takes effect at the next start.
     m_traditional = traditional_chosen(data_dir());
+    setTraditionalInterface(m_traditional);
     if (m_traditional) m_pack = builtinLanguagePack(main_window_pack_name());
     setWindowTitle(QStringLiteral("%1  %2").arg(QLatin1String(kProductName), QLatin1String(kWebAddress)));
     // The icon is the application's (set in main), which every window takes.
@@ -60,7 +95,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     layout->setContentsMargins(6, 6, 6, 6);
     layout->setSpacing(4);
     // The user decides how the height is shared between the pages and the script.
-    m_splitter = new QSplitter(Qt::Vertical, central);
+    m_splitter = new GripSplitter(Qt::Vertical, central);
     m_splitter->setObjectName(QStringLiteral("分隔条_编辑器"));
     m_splitter->setChildrenCollapsible(false);
     m_splitter->addWidget(createPageArea());
@@ -85,24 +120,31 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     layout->addWidget(createBottomRow());
     setCentralWidget(central);
 
-    // The default size is the smallest that shows the pages whole; on a screen smaller than that, the
-    // screen's room.
-    QSize smallest = kDefaultSize;
-    if (const QScreen* screen = this->screen()) smallest = smallest.boundedTo(screen->availableSize());
-    setMinimumSize(smallest);
-    resize(kDefaultSize);
+    // The default size is the smallest that shows the pages whole; on a screen smaller than that (a
+    // 1366×768 laptop), the room the screen leaves beside its taskbar, title bar included, so that the
+    // buttons below the script pane are on screen from the start.
+    const QRect start = placeWindow(this, QRect(kDefaultPlace, kDefaultSize));
+    setMinimumSize(start.size());
+    setGeometry(start);
     // The welcome text's five lines and the replace bar below the pages; the rest of the height goes to
     // the pages, which need it more.
     const int lowerHeight = toolRow->sizeHint().height() + lowerLayout->spacing() + 6 * line + paneChrome;
-    m_splitter->setSizes({kDefaultSize.height() - lowerHeight, lowerHeight});
+    m_splitter->setSizes({start.height() - lowerHeight, lowerHeight});
     ensurePage(0, 0);
     m_formBar->refresh();
     if (m_traditional) {
         applyLanguagePack(this, m_pack);
         applyLanguagePack(m_tree, std::string(frame::tree), m_pack);
-        if (QTreeWidgetItem* first = m_tree->topLevelItem(0)) m_frame->setTitle(first->text(0));
         if (auto* language = findChild<QPushButton*>(qs(frame::language))) language->setText(qs(kBackToSimplified));
     }
+    // The tree says from the start which page the frame shows.
+    selectTreeItem(0);
+    if (QTreeWidgetItem* first = treeItem(0)) m_frame->setTitle(first->text(0));
+}
+
+MainWindow::~MainWindow() {
+    // Texts shown after the window is gone (a message at the end) are in no interface of its own.
+    setTraditionalInterface(false);
 }
 
 QWidget* MainWindow::createPageArea() {
@@ -144,8 +186,9 @@ QWidget* MainWindow::createPageArea() {
     const int scrollBar = m_tree->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_tree);
     m_tree->setFixedWidth(qMax(175, widest + scrollBar + 2 * m_tree->frameWidth() + 12));
     connect(m_tree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {
-        if (current != nullptr) navigate(current->data(0, Qt::UserRole).toInt());
+        if (current != nullptr && !m_navigating) navigate(current->data(0, Qt::UserRole).toInt());
     });
+    m_tree->installEventFilter(this);
     // A click on the item that is already current brings its page back after the tabs were used.
     connect(m_tree, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item) { navigate(item->data(0, Qt::UserRole).toInt()); });
@@ -179,12 +222,14 @@ QWidget* MainWindow::createPageArea() {
         connect(inner, &QTabWidget::currentChanged, this, [this, outer](int index) {
             ensurePage(outer, index);
             m_formBar->refresh();
+            followTabs();
         });
     }
     connect(m_outerTabs, &QTabWidget::currentChanged, this, [this](int outer) {
         if (outer >= 0 && outer < static_cast<int>(m_innerTabs.size()))
             ensurePage(outer, m_innerTabs[static_cast<std::size_t>(outer)]->currentIndex());
         m_formBar->refresh();
+        followTabs();
     });
     // Beside the outer tabs, where the page area has room to spare, so that the pages keep their height.
     m_formBar = new FormFileBar([this] { return currentPageView(); }, m_outerTabs);
@@ -195,13 +240,7 @@ QWidget* MainWindow::createPageArea() {
 }
 
 void MainWindow::selectTreeItem(int index) {
-    QTreeWidgetItemIterator it(m_tree);
-    for (; *it != nullptr; ++it) {
-        if ((*it)->data(0, Qt::UserRole).toInt() == index) {
-            m_tree->setCurrentItem(*it);
-            return;
-        }
-    }
+    if (QTreeWidgetItem* item = treeItem(index)) m_tree->setCurrentItem(item);
 }
 
 void MainWindow::navigate(int index) {
@@ -213,8 +252,65 @@ void MainWindow::navigate(int index) {
     m_frame->setTitle(current != nullptr && current->data(0, Qt::UserRole).toInt() == index ? current->text(0)
                                                                                             : qs(item.text));
     // The inner page first, so that switching the outer tab does not build the page it used to show.
+    m_navigating = true;
     m_innerTabs[static_cast<std::size_t>(item.outer)]->setCurrentIndex(item.inner);
     m_outerTabs->setCurrentIndex(item.outer);
+    m_navigating = false;
+}
+
+void MainWindow::followTabs() {
+    if (m_navigating) return;
+    const int outer = m_outerTabs->currentIndex();
+    if (outer < 0 || outer >= static_cast<int>(m_innerTabs.size())) return;
+    QTabWidget* inner = m_innerTabs[static_cast<std::size_t>(outer)];
+    const int page = inner->currentIndex();
+    // The tree shows the page the tabs chose, and the frame says which; a page only its tab reaches
+    // has no item, so none is selected and the frame takes the tab's caption.
+    QTreeWidgetItem* item = nullptr;
+    const std::vector<TreeItem>& items = registry().tree();
+    for (std::size_t i = 0; i < items.size() && item == nullptr; ++i)
+        if (items[i].outer == outer && items[i].inner == page) item = treeItem(static_cast<int>(i));
+    m_navigating = true;
+    if (item != nullptr) {
+        m_tree->setCurrentItem(item);
+    } else {
+        m_tree->setCurrentItem(nullptr);
+        m_tree->clearSelection();
+    }
+    m_navigating = false;
+    m_frame->setTitle(item != nullptr ? item->text(0) : inner->tabText(page));
+}
+
+QTreeWidgetItem* MainWindow::treeItem(int index) const {
+    for (QTreeWidgetItemIterator it(m_tree); *it != nullptr; ++it)
+        if ((*it)->data(0, Qt::UserRole).toInt() == index) return *it;
+    return nullptr;
+}
+
+bool MainWindow::focusFirstField() {
+    const int outer = m_outerTabs->currentIndex();
+    if (outer < 0 || outer >= static_cast<int>(m_holders.size())) return false;
+    const int inner = m_innerTabs[static_cast<std::size_t>(outer)]->currentIndex();
+    const auto& holders = m_holders[static_cast<std::size_t>(outer)];
+    if (inner < 0 || inner >= static_cast<int>(holders.size())) return false;
+    const QWidget* holder = holders[static_cast<std::size_t>(inner)];
+    // The first control of the page in the order Tab walks, leaving out the scroll area around it.
+    for (QWidget* w = m_tree->nextInFocusChain(); w != m_tree; w = w->nextInFocusChain()) {
+        if (!holder->isAncestorOf(w) || qobject_cast<QScrollArea*>(w) != nullptr) continue;
+        if ((w->focusPolicy() & Qt::TabFocus) == 0 || !w->isVisible() || !w->isEnabled()) continue;
+        w->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    return false;
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // Tab from the tree goes to the page it shows, not through the tab rows and the buttons beside them.
+    if (watched == m_tree && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Tab && key->modifiers() == Qt::NoModifier && focusFirstField()) return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::ensurePage(int outer, int inner) {
@@ -230,6 +326,7 @@ void MainWindow::ensurePage(int outer, int inner) {
         // controls is one still to come.
         if (isAreaIndex(outer, inner)) {
             auto* index = new AreaIndex(outer);
+            if (m_traditional) applyLanguagePack(index, m_pack);
             connect(index, &AreaIndex::pageChosen, this, &MainWindow::showPage);
             auto* scroll = new QScrollArea;
             scroll->setFrameShape(QFrame::NoFrame);
@@ -299,6 +396,10 @@ SideWindow* MainWindow::sideWindow(const QString& caption) {
         const LanguagePack pack = m_traditional ? builtinLanguagePack(side_window_pack_name(*entry)) : LanguagePack{};
         slot = new SideWindow(*entry, this, m_traditional ? &pack : nullptr);
         if (m_traditional) applyLanguagePack(slot, pack);
+        // Over the main window, where the user is looking, rather than where the window system puts a
+        // new window (the screen's corner); later it opens where the user left it.
+        const QSize size = slot->testAttribute(Qt::WA_Resized) ? slot->size() : slot->sizeHint();
+        slot->setGeometry(placeOver(this, slot, size));
     }
     return slot;
 }
@@ -318,15 +419,24 @@ void MainWindow::switchLanguage() {
         .icon = MessageIcon::ok_cancel,
     };
     if (showMessage(question, this) != QMessageBox::Ok) return;
+    // What the user filled in comes back after the restart; when it cannot be kept, nothing is switched.
+    if (const QString error = saveSession(); !error.isEmpty()) {
+        showMessage({.text = "无法保存已填写的内容,界面语言未切换: " + error.toStdString(), .icon = MessageIcon::error},
+                    this);
+        return;
+    }
     if (const std::optional<std::string> error =
             write_setting(data_dir(), setting::language, toTraditional ? "1" : "0")) {
         // Nothing changed: the program keeps running in its language.
+        QFile::remove(sessionFile());
         showMessage({.text = "无法保存设置: " + *error, .icon = MessageIcon::error}, this);
         return;
     }
-    showMessage({.text = toTraditional ? "已切换为繁体界面,请重新启动软件!" : "已切换为简体界面,请重新启动软件!",
+    showMessage({.text = toTraditional ? "已切换为繁体界面,软件将重新启动,已填写的内容会保留。"
+                                       : "已切换为简体界面,软件将重新启动,已填写的内容会保留。",
                  .icon = MessageIcon::information},
                 this);
+    m_restart = true;
     m_exitConfirmed = true;
     QApplication::quit();
 }
@@ -345,7 +455,8 @@ void MainWindow::exportLanguagePacks() {
 
 bool MainWindow::confirmExit() {
     const Message question{
-        .text = std::string("是否退出") + kWebAddress + "网站提供的Vorlix?",
+        // Blanks around the address, so that neither the eye nor a terminal takes the words for part of it.
+        .text = std::string("是否退出 ") + kWebAddress + " 网站提供的Vorlix?",
         .icon = MessageIcon::yes_no,
         .caption = "提示",
     };

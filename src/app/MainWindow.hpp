@@ -29,6 +29,7 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // Selects item `index` of the navigation tree, as a click on it does.
     void selectTreeItem(int index);
@@ -60,6 +61,17 @@ public:
     QString saveState(const QString& file = stateFile()) const;
     QSplitter* splitter() const { return m_splitter; }
 
+    // What the user has filled in: the forms of the pages built so far and of the side windows opened,
+    // the text of the script panes and the page shown, kept in `file` (by default "session.json" in the
+    // data directory) over the restart a language switch makes. Saving returns why it failed, or "".
+    // Restoring loads the file into the window and deletes it; false when there was none or it was
+    // not a session (a part that no longer fits a page is passed over).
+    static QString sessionFile();
+    QString saveSession(const QString& file = sessionFile()) const;
+    bool restoreSession(const QString& file = sessionFile());
+    // Whether the program is to start again once this window is gone (the language was switched).
+    bool restartRequested() const { return m_restart; }
+
     // Shows the window, restores it when minimised and brings it to the front.
     void bringToFront();
     // Asks "是否退出...?" and ends the program on Yes.
@@ -69,14 +81,21 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool confirmExit();
-    // 按钮_语言: store the other language, say so, and end the program.
+    // 按钮_语言: keep what the user filled in, store the other language, say so, and end the program
+    // to start it again in that language.
     void switchLanguage();
     // 按钮1 (hidden): write the language packs into "data" beside the program.
     void exportLanguagePacks();
     void navigate(int index);
+    // After a tab click: the tree and the frame's caption follow the page the tabs show.
+    void followTabs();
+    QTreeWidgetItem* treeItem(int index) const;
+    // Puts the focus on the current page's first control; false when it has none.
+    bool focusFirstField();
     void ensurePage(int outer, int inner);
     QWidget* createPageArea();
     QWidget* createToolRow();
@@ -99,7 +118,9 @@ private:
     // The side windows built so far, by caption.
     std::map<QString, QPointer<SideWindow>> m_sideWindows;
     bool m_exitConfirmed = false;
+    bool m_navigating = false;  // the tree moves the tabs: they must not move the tree back
     bool m_traditional = false;
+    bool m_restart = false;
     LanguagePack m_pack;  // the main window's, in the Traditional interface
 };
 

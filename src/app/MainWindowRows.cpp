@@ -10,6 +10,7 @@
 #include "app/ScriptPane.hpp"
 #include "forms/main_frame.hpp"
 #include "generators/all_pages.hpp"
+#include "version.hpp"
 
 namespace vorlix {
 namespace {
@@ -71,7 +72,9 @@ QWidget* MainWindow::createBottomRow() {
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(namedLabel("标签56", bar));
-    row->addWidget(namedLabel("标签_版本", bar));
+    QLabel* version = namedLabel("标签_版本", bar);
+    version->setText(QString::fromLatin1(kVersion));
+    row->addWidget(version);
     row->addSpacing(12);
     addOpeners(row, bar, true);
     row->addSpacing(12);

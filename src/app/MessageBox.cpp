@@ -1,5 +1,7 @@
 #include "app/MessageBox.hpp"
 
+#include "app/Language.hpp"
+
 namespace vorlix {
 namespace {
 
@@ -37,8 +39,12 @@ QMessageBox* createMessageBox(const Message& message, QWidget* parent) {
         case MessageIcon::none:
             break;
     }
-    const QString caption = message.caption ? QString::fromStdString(*message.caption) : QStringLiteral("信息：");
-    auto* box = new QMessageBox(icon, caption, QString::fromStdString(message.text), buttons, parent);
+    // An empty title would show the program's file name ("vorlix") instead: a box always says what it is.
+    const QString caption = message.caption && !message.caption->empty() ? QString::fromStdString(*message.caption)
+                                                                         : QStringLiteral("信息：");
+    // In the interface's language: the Traditional interface speaks Traditional in its messages too.
+    auto* box =
+        new QMessageBox(icon, shownText(caption), shownText(QString::fromStdString(message.text)), buttons, parent);
     box->setTextFormat(Qt::PlainText);  // typed values may hold '<'
     return box;
 }

@@ -13,4 +13,9 @@ namespace vorlix {
 // Returns "PATH: reason" when it failed, or an empty string.
 QString writeFileAtomically(const QString& path, const QByteArray& bytes, NewFile access = NewFile::shared);
 
+// The folder a save or open dialog starts in when the user has chosen none: the Documents folder where
+// there is one, else the home folder. (A file dialog given a folder that does not exist takes its last
+// part for the file name: Enter would then write "Documents.rsc" into the folder above.)
+QString startFolder();
+
 }  // namespace vorlix

@@ -11,13 +11,13 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
-#include <QStandardPaths>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTimer>
 #include <algorithm>
 
 #include "app/Fonts.hpp"
+#include "app/Language.hpp"
 #include "app/MessageBox.hpp"
 #include "app/QtText.hpp"
 #include "app/SaveFile.hpp"
@@ -91,11 +91,17 @@ int ScriptPane::gutterWidth() const {
     return 10 + fontMetrics().horizontalAdvance(QLatin1Char('9')) * qMax(digits, 3);
 }
 
+int ScriptPane::statusHeight() const {
+    return m_status != nullptr && !m_status->isHidden() ? m_status->sizeHint().height() : 0;
+}
+
 void ScriptPane::updateGutterWidth() {
     const int width = gutterWidth();
-    setViewportMargins(width, 0, 0, 0);
+    // While the status line shows, the text area ends above it, so that it covers no line of the script.
+    const int below = statusHeight();
+    setViewportMargins(width, 0, 0, below);
     const QRect cr = contentsRect();
-    m_gutter->setGeometry(QRect(cr.left(), cr.top(), width, cr.height()));
+    m_gutter->setGeometry(QRect(cr.left(), cr.top(), width, cr.height() - below));
 }
 
 void ScriptPane::updateGutter(const QRect& rect, int dy) {
@@ -133,15 +139,20 @@ void ScriptPane::showStatus(const QString& text, int msec) {
         m_status->setMargin(2);
         m_statusTimer = new QTimer(this);
         m_statusTimer->setSingleShot(true);
-        connect(m_statusTimer, &QTimer::timeout, m_status, &QWidget::hide);
+        connect(m_statusTimer, &QTimer::timeout, this, [this] {
+            m_status->hide();
+            updateGutterWidth();  // the text area takes the line's room back
+        });
     }
     // One line: a refusal's text may run over several.
-    QString line = text;
+    QString line = shownText(text);
     line.replace(QLatin1Char('\n'), QLatin1Char(' '));
     m_statusLine = line.simplified();
-    m_status->setToolTip(text);
-    placeStatus();
+    m_status->setToolTip(shownText(text));
+    m_status->setText(m_statusLine);  // its height, before placeStatus cuts it to the width
     m_status->show();
+    updateGutterWidth();
+    placeStatus();
     m_status->raise();
     m_statusTimer->start(msec);
 }
@@ -150,16 +161,16 @@ QString ScriptPane::statusText() const {
     return m_status != nullptr && !m_status->isHidden() ? m_statusLine : QString();
 }
 
-// At the lower right of the text area, never wider than it: a long refusal is cut with an ellipsis.
+// In the strip below the text area, right-aligned, never wider than it: a long refusal is cut with an
+// ellipsis.
 void ScriptPane::placeStatus() {
     if (m_status == nullptr) return;
     const QRect area = viewport()->geometry();
     const int frame = 2 * (m_status->frameWidth() + m_status->margin()) + 2;
-    const int room = qMax(0, area.width() - 8 - frame);
+    const int room = qMax(0, area.width() - frame);
     m_status->setText(m_status->fontMetrics().elidedText(m_statusLine, Qt::ElideRight, room));
-    const int width = qMin(m_status->sizeHint().width(), area.width() - 8);
-    const int height = m_status->sizeHint().height();
-    m_status->setGeometry(area.right() - width - 4, area.bottom() - height - 4, width, height);
+    const int width = qMin(m_status->sizeHint().width(), area.width());
+    m_status->setGeometry(area.right() + 1 - width, area.bottom() + 1, width, statusHeight());
 }
 
 void ScriptPane::changeEvent(QEvent* event) {
@@ -231,7 +242,8 @@ void ScriptPane::insert(const Insertion& insertion) {
 void ScriptPane::copyToClipboard(bool confirm) {
     // Line ends as the platform's clipboard expects them ('\n' here; Qt writes CR LF on Windows).
     QGuiApplication::clipboard()->setText(documentText(document(), QStringLiteral("\n")));
-    if (confirm) showMessage({.text = "已复制到剪切板", .icon = MessageIcon::warning}, window());
+    // Said in the status line: a box to click away after every copy is in the way, and nothing went wrong.
+    if (confirm) showStatus(QStringLiteral("已复制到剪切板"));
 }
 
 void ScriptPane::clearText() {
@@ -252,7 +264,7 @@ void ScriptPane::saveAs(const QString& title) {
     static const QStringList kFilters = {QStringLiteral("RSC文件(*.rsc)"), QStringLiteral("文本文档(*.txt)"),
                                          QStringLiteral("所有文件(*.*)")};
     static const QStringList kSuffixes = {QStringLiteral("rsc"), QStringLiteral("txt"), QString()};
-    QFileDialog dialog(window(), title, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    QFileDialog dialog(window(), title, startFolder());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters(kFilters);
     dialog.setDefaultSuffix(kSuffixes.front());
@@ -278,7 +290,11 @@ bool ScriptPane::saveTo(const QString& path) {
     // existing file as it was. A script may hold passwords: a file made new is for its owner only.
     const QString error = writeFileAtomically(
         path, QByteArray(gbk.bytes.data(), static_cast<qsizetype>(gbk.bytes.size())), NewFile::owner);
-    if (error.isEmpty()) return true;
+    if (error.isEmpty()) {
+        // Where the file went, in full: the dialog may have added an extension or followed a link.
+        showStatus(QStringLiteral("已保存到 %1").arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())));
+        return true;
+    }
     showMessage({.text = QStringLiteral("无法保存文件 %1").arg(error).toStdString(), .icon = MessageIcon::error},
                 window());
     return false;
@@ -302,9 +318,28 @@ void ScriptPane::openFile(const QString& path) {
     setScript(decode_dropped_file(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))));
 }
 
-void ScriptPane::replaceAll(const QString& from, const QString& to) {
-    if (from.isEmpty()) return;
-    setScript(replace_all(script(), from.toStdString(), to.toStdString()));
+int ScriptPane::replaceAll(const QString& from, const QString& to) {
+    if (from.isEmpty()) return 0;
+    const QString text = toPlainText();
+    // Left to right, each match after the end of the one before, never inside a replacement.
+    int count = 0;
+    for (qsizetype at = text.indexOf(from); at >= 0; at = text.indexOf(from, at + from.size())) ++count;
+    if (count == 0) {
+        showStatus(QStringLiteral("未找到“%1”,没有替换").arg(from));
+        return 0;
+    }
+    QString replaced = text;
+    replaced.replace(from, to);
+    // As one step that Ctrl+Z takes back, with the view where it was.
+    const int scrolled = verticalScrollBar()->value();
+    QTextCursor cursor(document());
+    cursor.beginEditBlock();
+    cursor.select(QTextCursor::Document);
+    cursor.insertText(replaced);
+    cursor.endEditBlock();
+    verticalScrollBar()->setValue(scrolled);
+    showStatus(QStringLiteral("已将 %1 处“%2”替换为“%3”").arg(count).arg(from, to));
+    return count;
 }
 
 void ScriptPane::dragEnterEvent(QDragEnterEvent* event) {

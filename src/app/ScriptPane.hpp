@@ -44,9 +44,11 @@ public:
     void chooseFont();
     bool saveTo(const QString& path);
     void openFile(const QString& path);
-    void replaceAll(const QString& from, const QString& to);
+    // Replaces every `from` by `to` as one step that can be undone, says in the status line how many
+    // it replaced (or that there was none) and returns that number.
+    int replaceAll(const QString& from, const QString& to);
 
-    // A short line over the pane's lower edge that says what the last press did ("已生成 12 行", or
+    // A short line below the text, inside the pane's frame, that says what the last press did ("已生成 12 行", or
     // why nothing was written); it goes away by itself after `msec` milliseconds.
     static constexpr int kStatusMsec = 4000;
     void showStatus(const QString& text, int msec = kStatusMsec);
@@ -67,6 +69,7 @@ private:
     friend class LineNumberGutter;
 
     int gutterWidth() const;
+    int statusHeight() const;
     void updateGutterWidth();
     void updateGutter(const QRect& rect, int dy);
     void paintGutter(QPaintEvent* event);

@@ -61,4 +61,11 @@ bool SingleInstance::claim() {
     return true;
 }
 
+void SingleInstance::release() {
+    if (m_server == nullptr) return;
+    m_server->close();
+    delete m_server;
+    m_server = nullptr;
+}
+
 }  // namespace vorlix

@@ -20,6 +20,8 @@ public:
     // True when this process is the first and now listens; false when another instance answered
     // and was asked to show its window. When neither works the program runs anyway: true.
     bool claim();
+    // Stops listening, so that a program started next (a restart) becomes the running one.
+    void release();
 
 Q_SIGNALS:
     // A later start asked this one to show its window.

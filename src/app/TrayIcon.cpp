@@ -14,6 +14,7 @@
 #include <map>
 
 #include "app/AppInfo.hpp"
+#include "app/Language.hpp"
 
 namespace vorlix {
 namespace {
@@ -81,13 +82,14 @@ TrayIcon::TrayIcon(QObject* parent)
       m_menu(new QMenu) {
     setToolTip(QStringLiteral("%1\n%2").arg(QLatin1String(kProductName), QLatin1String(kWebAddress)));
     m_menu->setObjectName(QStringLiteral("菜单"));
-    m_menu->setTitle(QStringLiteral("菜单"));
-    connect(m_menu->addAction(QStringLiteral("显示主窗口")), &QAction::triggered, this, &TrayIcon::showWindowRequested);
+    m_menu->setTitle(shownText(QStringLiteral("菜单")));
+    connect(m_menu->addAction(shownText(QStringLiteral("显示主窗口"))), &QAction::triggered, this,
+            &TrayIcon::showWindowRequested);
     m_menu->addSeparator();
-    connect(m_menu->addAction(QStringLiteral("访问官网")), &QAction::triggered, this,
+    connect(m_menu->addAction(shownText(QStringLiteral("访问官网"))), &QAction::triggered, this,
             [] { QDesktopServices::openUrl(QUrl(QLatin1String(kWebAddress))); });
     m_menu->addSeparator();
-    connect(m_menu->addAction(QStringLiteral("退出")), &QAction::triggered, this, &TrayIcon::quitRequested);
+    connect(m_menu->addAction(shownText(QStringLiteral("退出"))), &QAction::triggered, this, &TrayIcon::quitRequested);
     setContextMenu(m_menu);
     connect(this, &QSystemTrayIcon::activated, this, [this](ActivationReason reason) {
         if (reason == Trigger) Q_EMIT showWindowRequested();

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPixmap>
+#include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
 #include <cstdio>
@@ -240,8 +241,8 @@ int main(int argc, char** argv) {
     QObject::connect(&tray, &vorlix::TrayIcon::quitRequested, &window, &vorlix::MainWindow::requestQuit);
     QObject::connect(&instance, &vorlix::SingleInstance::showRequested, &window, &vorlix::MainWindow::bringToFront);
     if (QSystemTrayIcon::isSystemTrayAvailable()) tray.show();
-    window.move(50, 50);
-    window.restoreState();  // where the user left it last time, if that is known
+    window.restoreState();    // where the user left it last time, if that is known
+    window.restoreSession();  // what was filled in before a language switch restarted the program
     window.show();
 
     if (smokeRun) {
@@ -258,5 +259,14 @@ int main(int argc, char** argv) {
     // The window is gone; the offline report may hold the end for a few seconds at most.
     notices.stop();
     notices.sendOffline();
+    if (window.restartRequested()) {
+        // The language switch: the program starts again in the other language and takes up what the
+        // user filled in. Should that fail, the next start by hand does the same.
+        instance.release();
+        if (!QProcess::startDetached(QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1)))
+            return fail(
+                QStringLiteral("cannot start %1 again; start it by hand").arg(QCoreApplication::applicationFilePath()),
+                1);
+    }
     return status;
 }

@@ -12,7 +12,8 @@ const PageSpec& main_frame_spec() {
                 label("标签455", "将编辑器中的"),
                 label("标签456", "替换为"),
                 label("标签56", "当前版本:"),
-                label("标签_版本", "beta V1.2"),
+                // Filled in by the window from the program's version, the one `--version` prints.
+                label("标签_版本", ""),
                 label("标签503", "直接将脚本文件拖曳到上方↑编辑器里就可以直接显示内容,然后另存为即可"),
                 button(frame::subnet_calculator, "子网计算工具"),
                 button(frame::route_table, "路由表生成器"),

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QCommandLinkButton>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -10,11 +13,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
+#include <memory>
 
 #include "GuiTestSupport.hpp"
 #include "app/Language.hpp"
 #include "app/MainWindow.hpp"
+#include "app/MessageBox.hpp"
+#include "app/PageView.hpp"
 #include "app/ScriptPane.hpp"
+#include "app/TrayIcon.hpp"
 #include "forms/settings.hpp"
 #include "script/encoding.hpp"
 #include "windows/SideWindow.hpp"
@@ -56,12 +63,15 @@ TEST_F(LanguageTest, TraditionalChoiceTranslatesTheWindowItsPagesAndTree) {
     EXPECT_EQ(find<QPushButton>(&window, "按钮_语言")->text(), QStringLiteral("切換為簡體"));
     EXPECT_EQ(find<QPushButton>(&window, "按钮_复制内容")->text(), QStringLiteral("複製內容"));
 
-    // A page built later, when first shown, is translated too; its tab keeps its Simplified caption,
-    // and the frame takes the tree's text.
+    // A page built later, when first shown, is translated too, and so are the tabs; the frame takes the
+    // tree's text.
     ASSERT_NE(test::openPage(window, "添加管理员账户"), nullptr);
     EXPECT_EQ(find<QPushButton>(&window, "按钮_01生成")->text(), QStringLiteral("5.X/6.X系列腳本生成"));
     EXPECT_EQ(find<QGroupBox>(&window, "分组框1")->title(), QStringLiteral("添加管理員賬戶"));
-    EXPECT_EQ(find<QTabWidget>(&window, "选择夹1")->tabText(0), QStringLiteral("系统"));
+    EXPECT_EQ(find<QTabWidget>(&window, "选择夹1")->tabText(0), QStringLiteral("系統"));
+    auto* systemTabs = qobject_cast<QTabWidget*>(find<QTabWidget>(&window, "选择夹1")->widget(0));
+    ASSERT_NE(systemTabs, nullptr);
+    EXPECT_EQ(systemTabs->tabText(systemTabs->currentIndex()), QStringLiteral("添加管理賬戶"));
     EXPECT_EQ(window.scriptPane()->script().substr(0, 12), "欢迎使用") << "the script pane keeps its text";
 
     // Applied from memory: nothing but the settings file is in the data directory.
@@ -96,6 +106,46 @@ TEST_F(LanguageTest, QualifierMovedToTheHintIsTranslatedOnce) {
     EXPECT_EQ(field->toolTip(), QStringLiteral("(多個服務器請勿重複)  撥號網卡接口:"));
     const QString shown = label->text() + hint->text();
     EXPECT_EQ(shown.count(QStringLiteral("請勿重複")), 1);
+}
+
+// What no pack holds is in Traditional too: the column titles of a list of lines, the status line and
+// the messages. Typed values and the scripts are not the interface's: they stay as they are.
+TEST_F(LanguageTest, ListTitlesStatusAndMessagesSpeakTraditional) {
+    QStringList simplified;
+    {
+        MainWindow window;
+        ASSERT_NE(test::openPage(window, "多线固定IP负载"), nullptr);
+        for (QTreeWidget* list : window.findChildren<QTreeWidget*>())
+            if (!list->isHeaderHidden())
+                for (int c = 0; c < list->headerItem()->columnCount(); ++c) simplified << list->headerItem()->text(c);
+    }
+    ASSERT_FALSE(simplified.isEmpty());
+    choose("1");
+    MainWindow window;
+    ASSERT_NE(test::openPage(window, "多线固定IP负载"), nullptr);
+    QStringList traditional;
+    for (QTreeWidget* list : window.findChildren<QTreeWidget*>())
+        if (!list->isHeaderHidden())
+            for (int c = 0; c < list->headerItem()->columnCount(); ++c) traditional << list->headerItem()->text(c);
+    ASSERT_EQ(traditional.size(), simplified.size());
+    for (qsizetype i = 0; i < simplified.size(); ++i) EXPECT_EQ(traditional[i], toTraditional(simplified[i]));
+    EXPECT_NE(traditional, simplified);
+
+    window.scriptPane()->setScript("/ip address add comment=\"中国电信\"");
+    window.scriptPane()->copyToClipboard();
+    EXPECT_EQ(window.scriptPane()->statusText(), QStringLiteral("已複製到剪切板"));
+    EXPECT_EQ(window.scriptPane()->script(), "/ip address add comment=\"中国电信\"");
+    const std::unique_ptr<QMessageBox> box(createMessageBox({.text = "请输入管理员的密码!"}, nullptr));
+    EXPECT_EQ(box->text(), QStringLiteral("請輸入管理員的密碼!"));
+
+    // An area's index names its pages as the tree does, and the tray's menu speaks Traditional too.
+    const PagePlace install = test::placeOf("安装");
+    window.showPage(install.outer, install.inner);
+    QStringList links;
+    for (const QCommandLinkButton* link : window.findChildren<QCommandLinkButton*>()) links << link->text();
+    EXPECT_TRUE(links.contains(QStringLiteral("單線固定IP(企業)"))) << links.join(u' ').toStdString();
+    TrayIcon tray;
+    EXPECT_EQ(tray.menu()->actions().constFirst()->text(), QStringLiteral("顯示主窗口"));
 }
 
 // The inputs of a line above a page's list of lines are labelled from the pack too.
@@ -154,20 +204,71 @@ TEST_F(LanguageTest, SwitchingAsksStoresAndSaysSoEitherWay) {
         std::string question, done, after;
     };
     const Case cases[] = {
-        {"to Traditional", "确认将Vorlix切换为繁体界面?", "已切换为繁体界面,请重新启动软件!", "1"},
-        {"and back", "确认将Vorlix切换为简体界面?", "已切换为简体界面,请重新启动软件!", "0"},
+        {"to Traditional", "确认将Vorlix切换为繁体界面?", "已切换为繁体界面,软件将重新启动,已填写的内容会保留。", "1"},
+        {"and back", "确认将Vorlix切换为简体界面?", "已切换为简体界面,软件将重新启动,已填写的内容会保留。", "0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         test::MessageRecorder messages(QMessageBox::Ok);
         MainWindow window;
+        EXPECT_FALSE(window.restartRequested());
         QTest::mouseClick(find<QPushButton>(&window, "按钮_语言"), Qt::LeftButton);
         ASSERT_EQ(messages.seen.size(), 2u);
         EXPECT_EQ(messages.seen[0].text, c.question);
         EXPECT_EQ(messages.seen[1].text, c.done);
         EXPECT_EQ(messages.seen[1].icon, MessageIcon::information);
         EXPECT_EQ(stored(), c.after);
+        EXPECT_TRUE(window.restartRequested());
+        EXPECT_TRUE(QFile::exists(MainWindow::sessionFile()));
+        QFile::remove(MainWindow::sessionFile());
     }
+}
+
+// The switch restarts the program: what the user filled in comes back in the new window, the lines of a
+// list, typed values, the script and the page shown among them, and the session is used once.
+TEST_F(LanguageTest, TheRestartKeepsWhatTheUserFilledIn) {
+    const QString side = MainWindow::sideWindowCaptions().constFirst();
+    {
+        test::MessageRecorder messages(QMessageBox::Ok);
+        MainWindow window;
+        ASSERT_NE(test::openPage(window, "添加管理员账户"), nullptr);
+        find<QLineEdit>(&window, "编辑框_01用户名")->setText(QStringLiteral("管理员 a\"b"));
+        find<QLineEdit>(&window, "编辑框_01密码")->setText(QStringLiteral("pa$word"));
+        PageView* lines = test::openPage(window, "多线固定IP负载");
+        ASSERT_NE(lines, nullptr);
+        lines->apply({{"超级列表框_13", FieldValue{.rows = {{"10.0.0.2/24", "10.0.0.1", "ether2"}}}}});
+        window.openSideWindow(side);
+        window.scriptPane()->setScript("/system reboot\r\n# 改过");
+        QTest::mouseClick(find<QPushButton>(&window, "按钮_语言"), Qt::LeftButton);
+        ASSERT_TRUE(window.restartRequested());
+    }
+    MainWindow restarted;
+    ASSERT_TRUE(restarted.restoreSession());
+    EXPECT_FALSE(QFile::exists(MainWindow::sessionFile())) << "used once";
+    EXPECT_EQ(restarted.scriptPane()->script(), "/system reboot\r\n# 改过");
+    PageView* shown = restarted.currentPageView();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->entry().spec->caption, "多线固定IP负载");
+    EXPECT_EQ(shown->collect().rows("超级列表框_13"), (Rows{{"10.0.0.2/24", "10.0.0.1", "ether2"}}));
+    auto* user = find<QLineEdit>(&restarted, "编辑框_01用户名");
+    auto* password = find<QLineEdit>(&restarted, "编辑框_01密码");
+    ASSERT_NE(user, nullptr) << "a page that was built is built again";
+    ASSERT_NE(password, nullptr);
+    EXPECT_EQ(user->text(), QStringLiteral("管理员 a\"b"));
+    EXPECT_EQ(password->text(), QStringLiteral("pa$word"));
+    ASSERT_NE(restarted.sideWindow(side), nullptr);
+    EXPECT_TRUE(restarted.sideWindow(side)->isVisible()) << "an open side window opens again";
+    EXPECT_EQ(find<QPushButton>(&restarted, "按钮_语言")->text(), QStringLiteral("切換為簡體"));
+
+    // A session that is not one is passed over, and removed as well.
+    QFile damaged(MainWindow::sessionFile());
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("{\"pages\": [");
+    damaged.close();
+    MainWindow again;
+    EXPECT_FALSE(again.restoreSession());
+    EXPECT_FALSE(QFile::exists(MainWindow::sessionFile()));
+    EXPECT_EQ(again.scriptPane()->script().substr(0, 12), "欢迎使用");
 }
 
 TEST_F(LanguageTest, ASwitchThatCannotBeStoredIsReportedNotClaimed) {
@@ -178,9 +279,10 @@ TEST_F(LanguageTest, ASwitchThatCannotBeStoredIsReportedNotClaimed) {
     MainWindow window;
     QTest::mouseClick(find<QPushButton>(&window, "按钮_语言"), Qt::LeftButton);
     ASSERT_EQ(messages.seen.size(), 2u);
-    EXPECT_TRUE(messages.seen[1].text.starts_with("无法保存设置: ")) << messages.seen[1].text;
+    EXPECT_TRUE(messages.seen[1].text.starts_with("无法保存已填写的内容,界面语言未切换: ")) << messages.seen[1].text;
     EXPECT_EQ(messages.seen[1].icon, MessageIcon::error);
     EXPECT_EQ(find<QPushButton>(&window, "按钮_语言")->text(), QStringLiteral("切换为繁体"));
+    EXPECT_FALSE(window.restartRequested());
 }
 
 TEST(LanguagePackApply, EmptyValuesAndLineBreaksFollowTheKindOfControl) {
@@ -194,6 +296,7 @@ TEST(LanguagePackApply, EmptyValuesAndLineBreaksFollowTheKindOfControl) {
     auto* emptied = static_cast<QPushButton*>(named(new QPushButton(QStringLiteral("原"), &root), "按钮_空"));
     auto* unlisted = static_cast<QPushButton*>(named(new QPushButton(QStringLiteral("原"), &root), "按钮_无"));
     auto* radio = static_cast<QRadioButton*>(named(new QRadioButton(QStringLiteral("原"), &root), "单选框_r"));
+    auto* ampersand = static_cast<QPushButton*>(named(new QPushButton(QStringLiteral("原"), &root), "按钮_与"));
     auto* pane = static_cast<ScriptPane*>(named(new ScriptPane(&root), "编辑框_代码"));
     pane->setScript("脚本");
     auto* inputLabel = new QLabel(QStringLiteral("名称:"), &root);
@@ -202,7 +305,7 @@ TEST(LanguagePackApply, EmptyValuesAndLineBreaksFollowTheKindOfControl) {
     const LanguagePack pack =
         LanguagePack::parse(utf8_to_gbk_lossy("[编辑框1]\r\n编辑框_多=a><br><b\r\n编辑框_代码=不该出现\r\n"
                                               "[标签1]\r\n标签_空=\r\n"
-                                              "[按钮1]\r\n按钮_空=\r\n"
+                                              "[按钮1]\r\n按钮_空=\r\n按钮_与=&& 邏輯與\r\n"
                                               "[单选框1]\r\n单选框_r=甲乙\r\n"
                                               "[输入标签1]\r\n编辑框_多=名稱:\r\n"));
     applyLanguagePack(&root, pack);
@@ -212,6 +315,8 @@ TEST(LanguagePackApply, EmptyValuesAndLineBreaksFollowTheKindOfControl) {
     EXPECT_EQ(emptied->text(), QString()) << "an empty button value empties it";
     EXPECT_EQ(unlisted->text(), QStringLiteral("原")) << "a control the pack lacks keeps its caption";
     EXPECT_EQ(radio->text(), QStringLiteral("甲乙"));
+    // "&" marks a shortcut in a caption: the pack's "&&" is shown as two characters, not as one.
+    EXPECT_EQ(ampersand->text(), QStringLiteral("&&&& 邏輯與"));
     EXPECT_EQ(pane->script(), "脚本");
     EXPECT_EQ(inputLabel->text(), QStringLiteral("名稱:"));
 }

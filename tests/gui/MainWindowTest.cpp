@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <QCommandLinkButton>
 #include <QDir>
 #include <QElapsedTimer>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
+#include <QSplitterHandle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -27,8 +29,11 @@
 #include "app/PageView.hpp"
 #include "app/QtText.hpp"
 #include "app/ScriptPane.hpp"
+#include "app/WindowPlacement.hpp"
 #include "forms/main_frame.hpp"
 #include "generators/all_pages.hpp"
+#include "version.hpp"
+#include "windows/SideWindow.hpp"
 
 namespace vorlix {
 namespace {
@@ -92,13 +97,66 @@ TEST_F(MainWindowTest, TreeHoldsTwoLevels) {
     EXPECT_EQ(found[0]->parent()->parent(), nullptr);
 }
 
-TEST_F(MainWindowTest, TabClicksLeaveTreeAndCaptionAlone) {
+// A tab click shows its page as the tree does: the tree selects the page's item and the frame says
+// which page it is; a page only its tab reaches has no item, so none stays selected.
+TEST_F(MainWindowTest, TabClicksMoveTheTreeAndTheCaption) {
+    auto* tree = find<QTreeWidget>("树型框1");
     ASSERT_NE(test::openPage(window, "添加管理员账户"), nullptr);
-    QTabBar* bar = outerTabs()->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(3).center());
-    EXPECT_EQ(outerTabs()->currentIndex(), 3);
+    struct Case {
+        const char* why;
+        std::string_view page;  // the page whose tab is clicked
+        QString caption;        // the frame's caption and the tree's current item after it, "" for none
+        bool itemed;
+    };
+    const Case cases[] = {
+        {"an outer tab shows its area's heading", "限速", QStringLiteral("限速"), true},
+        {"an inner tab shows its page", "PCQ智能动态限速", QStringLiteral("PCQ智能动态限速"), true},
+        {"a tree text other than the caption", "限制线程(TCP连接数)", QStringLiteral("限制(TCP/UDP连接数)"), true},
+        {"a page without a tree item", "其他限速", QStringLiteral("其他限速"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        const PagePlace place = test::placeOf(c.page);
+        QTabBar* outer = outerTabs()->tabBar();
+        QTest::mouseClick(outer, Qt::LeftButton, {}, outer->tabRect(place.outer).center());
+        QTabBar* inner = innerTabs(place.outer)->tabBar();
+        if (inner->currentIndex() != place.inner) {
+            inner->setCurrentIndex(place.inner);  // as a click on it, without finding it among the scroll buttons
+        }
+        EXPECT_EQ(innerTabs(place.outer)->currentIndex(), place.inner);
+        EXPECT_EQ(frameCaption(), c.caption);
+        if (c.itemed) {
+            ASSERT_NE(tree->currentItem(), nullptr);
+            EXPECT_EQ(tree->currentItem()->text(0), c.caption);
+        } else {
+            EXPECT_EQ(tree->currentItem(), nullptr);
+            EXPECT_TRUE(tree->selectedItems().isEmpty());
+        }
+    }
+    // And the tree still leads afterwards.
+    ASSERT_NE(test::openPage(window, "添加管理员账户"), nullptr);
     EXPECT_EQ(frameCaption(), QStringLiteral("添加管理员账户"));
-    EXPECT_EQ(find<QTreeWidget>("树型框1")->currentItem()->text(0), QStringLiteral("添加管理员账户"));
+    EXPECT_EQ(tree->currentItem()->text(0), QStringLiteral("添加管理员账户"));
+}
+
+// At the start the tree already shows which page the frame holds; Tab from the tree goes to the page's
+// first field, not through the tab rows and the form-file buttons.
+TEST_F(MainWindowTest, TheTreeStartsOnTheFirstPageAndTabLeadsIntoThePage) {
+    auto* tree = find<QTreeWidget>("树型框1");
+    ASSERT_NE(tree->currentItem(), nullptr);
+    EXPECT_EQ(tree->currentItem()->text(0), QStringLiteral("系统"));
+    EXPECT_TRUE(tree->currentItem()->isSelected());
+
+    ASSERT_NE(test::openPage(window, "添加管理员账户"), nullptr);
+    QCoreApplication::processEvents();  // a page built now is shown from the event loop
+    window.activateWindow();
+    tree->setFocus();
+    QTest::keyClick(tree, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), find("编辑框_01用户名"));
+    // Shift+Tab and the arrows keep their own meaning.
+    tree->setFocus();
+    QTest::keyClick(tree, Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), tree);
 }
 
 TEST_F(MainWindowTest, PagesAreBuiltWhenFirstShown) {
@@ -163,7 +221,7 @@ TEST_F(MainWindowTest, AnsweringNoToTheExitQuestionKeepsEverything) {
     EXPECT_FALSE(window.close());
     EXPECT_TRUE(window.isVisible());
     ASSERT_EQ(messages.seen.size(), 1u);
-    EXPECT_EQ(messages.seen[0].text, "是否退出https://vorlix.org网站提供的Vorlix?");
+    EXPECT_EQ(messages.seen[0].text, "是否退出 https://vorlix.org 网站提供的Vorlix?");
     EXPECT_EQ(messages.seen[0].icon, MessageIcon::yes_no);
     EXPECT_EQ(messages.seen[0].caption, "提示");
     EXPECT_EQ(find<QLineEdit>("编辑框_01用户名")->text(), QStringLiteral("typed"));
@@ -187,6 +245,8 @@ TEST_F(MainWindowTest, LaterFeaturesAreDisabledAndPeripheryAbsent) {
     EXPECT_EQ(find("按钮_迅雷会员"), nullptr);
     EXPECT_EQ(find("按钮_登录"), nullptr);
     EXPECT_TRUE(window.windowTitle().startsWith(QStringLiteral("Vorlix 5.X/6.X")));
+    // The version the window shows is the one `vorlix --version` prints.
+    EXPECT_EQ(find<QLabel>("标签_版本")->text(), QString::fromLatin1(kVersion));
 }
 
 TEST_F(MainWindowTest, ReplaceBarActsOnThePane) {
@@ -256,10 +316,53 @@ TEST_F(MainWindowTest, APageStillToComeSaysSo) {
     EXPECT_EQ(window.currentPageView(), nullptr);
 }
 
+// Where the window opens: today's size and place where the screen has room; on a smaller screen as
+// large as fits beside the taskbar with its title bar on screen, so that the buttons below the script
+// pane show without maximising.
+TEST(WindowPlacement, TheWindowOpensWholeOnItsScreen) {
+    const QRect wanted(50, 50, 965, 740);
+    struct Case {
+        const char* why;
+        QRect wanted, available, screen, want;
+    };
+    const Case cases[] = {
+        {"a large screen: as today", wanted, {0, 0, 1920, 1080}, {0, 0, 1920, 1080}, wanted},
+        {"1366×768 with no work area: a taskbar's room kept",
+         wanted,
+         {0, 0, 1366, 768},
+         {0, 0, 1366, 768},
+         {50, 32, 965, 692}},
+        {"1366×768 whose taskbar the window system reports",
+         wanted,
+         {0, 0, 1366, 728},
+         {0, 0, 1366, 768},
+         {50, 32, 965, 692}},
+        {"a screen right of another",
+         wanted.translated(1920, 0),
+         {1920, 0, 1366, 768},
+         {1920, 0, 1366, 768},
+         {1970, 32, 965, 692}},
+        {"past the right edge: moved back",
+         wanted.translated(250, 0),
+         {0, 0, 1024, 768},
+         {0, 0, 1024, 768},
+         {55, 32, 965, 692}},
+        {"narrower than the window", wanted, {0, 0, 800, 600}, {0, 0, 800, 600}, {4, 32, 792, 524}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(placeWindow(c.wanted, c.available, c.screen, kFrameAllowance), c.want);
+    }
+}
+
 // The window cannot be made smaller than it starts, and the pages get the height the pane does not need.
 TEST_F(MainWindowTest, DefaultSizeIsTheSmallestAndThePagesGetTheHeight) {
-    const QSize available = window.screen()->availableSize();
-    EXPECT_EQ(window.minimumSize(), QSize(965, 740).boundedTo(available));
+    // The test's screen is smaller than the window would like: the window and its frame fit on it.
+    QRect usable = window.screen()->availableGeometry();
+    if (usable == window.screen()->geometry()) usable.setBottom(usable.bottom() - kTaskbarAllowance);
+    EXPECT_TRUE(usable.contains(window.geometry().marginsAdded(kFrameAllowance))) << "the footer is on screen";
+    EXPECT_EQ(window.minimumSize(), QSize(965, 740).boundedTo(window.size()));
+    EXPECT_TRUE(find<QPushButton>("按钮_复制内容")->isVisible());
     window.resize(300, 200);
     EXPECT_EQ(window.size(), window.minimumSize());
 
@@ -274,6 +377,36 @@ TEST_F(MainWindowTest, DefaultSizeIsTheSmallestAndThePagesGetTheHeight) {
     window.resize(965, 900);
     QCoreApplication::processEvents();
     EXPECT_EQ(window.splitter()->sizes()[1], sizes[1]);
+}
+
+// The handle between the pages and the pane can be seen and hit: wider than a hairline, with a grip
+// darker than the window's background in its middle.
+TEST_F(MainWindowTest, TheSplitterHandleShows) {
+    QSplitterHandle* handle = window.splitter()->handle(1);
+    ASSERT_NE(handle, nullptr);
+    EXPECT_GE(handle->height(), 8);
+    const QImage image = handle->grab().toImage();
+    const QColor background = window.palette().color(QPalette::Window);
+    int darker = 0;
+    for (int x = 0; x < image.width(); ++x)
+        if (QColor(image.pixel(x, image.height() / 2 - 2)).lightness() < background.lightness() - 40) ++darker;
+    EXPECT_GE(darker, 20);
+}
+
+// A side window opens over the main window, not in the screen's corner.
+TEST_F(MainWindowTest, SideWindowsOpenOverTheMainWindow) {
+    for (const QString& caption : MainWindow::sideWindowCaptions()) {
+        SCOPED_TRACE(caption.toStdString());
+        window.openSideWindow(caption);
+        SideWindow* side = window.sideWindow(caption);
+        ASSERT_NE(side, nullptr);
+        const QPoint offset = side->geometry().center() - window.frameGeometry().center();
+        EXPECT_LE(offset.manhattanLength(), 2 * kFrameAllowance.top())
+            << "over the main window" << side->geometry().x() << "," << side->geometry().y() << " " << side->width()
+            << "x" << side->height() << " main " << window.frameGeometry().x() << "," << window.frameGeometry().y()
+            << " " << window.frameGeometry().width() << "x" << window.frameGeometry().height();
+        side->close();
+    }
 }
 
 TEST(MainWindowState, PlaceAndSplitAreKeptAcrossRuns) {

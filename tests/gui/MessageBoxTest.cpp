@@ -34,11 +34,11 @@ TEST(MessageBox, IconCodesGiveIconAndButtons) {
     }
 }
 
-TEST(MessageBox, CaptionIsInfoUnlessGivenEvenEmpty) {
+TEST(MessageBox, CaptionIsInfoUnlessGiven) {
     const std::unique_ptr<QMessageBox> none(createMessageBox({.text = "x"}, nullptr));
     EXPECT_EQ(none->windowTitle(), QStringLiteral("信息："));
     const std::unique_ptr<QMessageBox> empty(createMessageBox({.text = "x", .caption = ""}, nullptr));
-    EXPECT_EQ(empty->windowTitle(), QString());
+    EXPECT_EQ(empty->windowTitle(), QStringLiteral("信息："));  // not the program's file name
     const std::unique_ptr<QMessageBox> given(createMessageBox({.text = "x", .caption = "提示"}, nullptr));
     EXPECT_EQ(given->windowTitle(), QStringLiteral("提示"));
 }

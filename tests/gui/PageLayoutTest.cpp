@@ -104,6 +104,8 @@ TEST(PageLayout, FieldsOfEveryBoxStartInOneColumnAndFitWhatTheyHold) {
 // its own rows, and the generate buttons come after the list and show without scrolling the page.
 TEST(PageLayout, LineListPagesShowFiveLinesAndGenerateAfterTheList) {
     MainWindow window;
+    // The default size, also where the test's screen is too small for it and the window opens smaller.
+    window.resize(965, 740);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     int pages = 0;

@@ -16,6 +16,7 @@
 #include <csignal>
 
 #include "GuiTestSupport.hpp"
+#include "app/SaveFile.hpp"
 #include "app/ScriptPane.hpp"
 #include "script/text.hpp"
 
@@ -160,6 +161,20 @@ TEST_F(ScriptPaneTest, ReplacesEveryOccurrenceWithoutRescanning) {
     }
 }
 
+// A replacement says what it did, and Ctrl+Z takes it back whole; one that finds nothing says so.
+TEST_F(ScriptPaneTest, ReplacingSaysHowManyAndCanBeUndone) {
+    pane.setScript("ether1 ether10\r\nether11");
+    EXPECT_EQ(pane.replaceAll(QStringLiteral("ether1"), QStringLiteral("ether9")), 3);
+    EXPECT_EQ(pane.statusText(), QStringLiteral("已将 3 处“ether1”替换为“ether9”"));
+    pane.setFocus();
+    QTest::keyClick(&pane, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(pane.script(), "ether1 ether10\r\nether11");
+
+    EXPECT_EQ(pane.replaceAll(QStringLiteral("Ether1"), QStringLiteral("x")), 0);
+    EXPECT_EQ(pane.statusText(), QStringLiteral("未找到“Ether1”,没有替换"));
+    EXPECT_EQ(pane.script(), "ether1 ether10\r\nether11");
+}
+
 TEST_F(ScriptPaneTest, SavesGbkBytesWithCrLf) {
     test::MessageRecorder messages;
     const QString file = path("out.rsc");
@@ -168,6 +183,18 @@ TEST_F(ScriptPaneTest, SavesGbkBytesWithCrLf) {
     ASSERT_TRUE(pane.saveTo(file));
     EXPECT_EQ(readFile(file), QByteArray("/system reboot\r\n# \xB6\xA8\xCA\xB1\xD6\xD8\xC6\xF4\r\n"));
     EXPECT_TRUE(messages.seen.empty());
+    // Without a box to click away, the status line says where the file went.
+    EXPECT_EQ(pane.statusText(), QStringLiteral("已保存到 %1").arg(QDir::toNativeSeparators(file)));
+}
+
+// The save dialog starts in a folder that exists: the Documents folder, else the home folder. Given
+// one that does not, the dialog would offer "Documents" as the file name.
+TEST_F(ScriptPaneTest, SavingStartsInAFolderThatExists) {
+    const test::EnvOverride home("HOME", dir.path());
+    const test::EnvOverride xdg("XDG_CONFIG_HOME", path("config"));  // no user-dirs.dirs of the user's
+    EXPECT_EQ(startFolder(), dir.path()) << "no Documents folder";
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Documents")));
+    EXPECT_EQ(startFolder(), path("Documents"));
 }
 
 TEST_F(ScriptPaneTest, FailedSaveKeepsTheOldFileAndSaysWhy) {
@@ -285,15 +312,19 @@ TEST_F(ScriptPaneTest, AHugeDroppedFileIsRefusedAndThePaneKept) {
     EXPECT_NE(messages.seen[0].text.find("disk.img"), std::string::npos);
 }
 
+// The copy is confirmed in the status line, not by a box to click away.
 TEST_F(ScriptPaneTest, CopyPutsTheTextOnTheClipboardAndSaysSo) {
     test::MessageRecorder messages;
     pane.setScript("/system reboot\r\n/system shutdown");
     pane.copyToClipboard();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("/system reboot\n/system shutdown"));
-    ASSERT_EQ(messages.seen.size(), 1u);
-    EXPECT_EQ(messages.seen[0].text, "已复制到剪切板");
-    EXPECT_EQ(messages.seen[0].icon, MessageIcon::warning);
-    EXPECT_FALSE(messages.seen[0].caption);
+    EXPECT_TRUE(messages.seen.empty());
+    EXPECT_EQ(pane.statusText(), QStringLiteral("已复制到剪切板"));
+
+    pane.setScript("");
+    pane.copyToClipboard(false);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString());
+    EXPECT_EQ(pane.statusText(), QStringLiteral("已复制到剪切板")) << "a quiet copy says nothing new";
 }
 
 // Each insertion is one step that Ctrl+Z takes back whole; a statement goes to the end of the text
@@ -382,12 +413,18 @@ TEST_F(ScriptPaneTest, StatusLineIsOneLineInsideThePaneAndGoesAway) {
     ASSERT_NE(label, nullptr);
     EXPECT_TRUE(label->isVisible());
 
+    // It covers no script text: the text area ends above it, and takes the room back when it goes.
+    const int fullHeight = pane.viewport()->height() + label->height();
+    EXPECT_FALSE(pane.viewport()->geometry().intersects(label->geometry()));
+    EXPECT_TRUE(pane.contentsRect().contains(label->geometry()));
     // A long refusal is cut to the width of the text area, never beyond it.
     pane.showStatus(QString(300, QLatin1Char('x')), 50);
-    EXPECT_TRUE(pane.viewport()->geometry().contains(label->geometry()));
+    EXPECT_FALSE(pane.viewport()->geometry().intersects(label->geometry()));
+    EXPECT_LE(label->width(), pane.viewport()->width());
     EXPECT_TRUE(label->text().endsWith(QChar(0x2026)));
     EXPECT_TRUE(QTest::qWaitFor([label] { return label->isHidden(); }, 5000));
     EXPECT_EQ(pane.statusText(), QString());
+    EXPECT_EQ(pane.viewport()->height(), fullHeight);
 }
 
 }  // namespace

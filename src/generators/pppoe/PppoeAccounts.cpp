@@ -119,7 +119,8 @@ const PageSpec& pppoe_accounts_page_spec() {
                 .in(name::batch)
                 .hinted("(建议每次生成不要大于50个,以免在ROS里脚本运行时卡死)"),
             check_box(name::same_random, "帐号与密码的随机部分一致(密码和账号设置相同)", false).in(name::batch),
-            check_box(name::auto_save, "将自动生成的帐号及密码(保存在程序目录下的Log目录)", false).in(name::batch),
+            // Where account_log_path puts them: the user's data folder, not the program's.
+            check_box(name::auto_save, "将自动生成的帐号及密码(保存在数据目录下的log目录)", false).in(name::batch),
             button(name::generate2, "5.X/6.X系列脚本生成").in(name::batch),
         }};
     return kPage;

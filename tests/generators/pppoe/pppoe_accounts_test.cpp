@@ -234,6 +234,10 @@ TEST_F(AutoSave, AppendsTheAccountsToADatedFileOnlyTheUserCanRead) {
               "/ppp secret add name=\"\\D3\\C3\\BB\\A745@mavek\" password=\"6\" service=pppoe profile=pppoe_profile");
     const std::filesystem::path file = dir_ / "log" / "pppoe_20160305.txt";
     EXPECT_EQ(account_log_path(dir_.string(), {2016, 3, 5, 7, 8, 9}), file.string());
+    // The check box says where that is: the data folder's "log", not the program's folder.
+    const ControlSpec* box = pppoe_accounts_page_spec().find("选择框_22自动保存");
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(box->text.find("数据目录下的log目录"), std::string::npos) << box->text;
     const std::string day_one =
         utf8_to_gbk_lossy("# 2016-03-05 07:08:09 策略配置=pppoe_profile\r\n用户12@mavek\t3\r\n用户45@mavek\t6\r\n");
     EXPECT_EQ(read_file(file), day_one);
