@@ -77,6 +77,7 @@ TEST(FormFile, TheFileReadsAsOneControlALineInDisplayOrder) {
   "vorlix-form": 1,
   "page": "样例",
   "version": "1.2.0",
+  "routeros": 6,
   "values": {
     "e": "d",
     "c": false,
