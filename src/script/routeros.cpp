@@ -137,16 +137,15 @@ std::string route_table_arg(RouterOs v, std::string_view table) {
     return std::string(v == RouterOs::v7 ? "routing-table=" : "routing-mark=") + std::string(table);
 }
 
-std::vector<std::string> routing_table_lines(RouterOs v, const std::vector<std::string>& tables) {
-    std::vector<std::string> out;
-    if (v != RouterOs::v7) return out;
+void add_routing_tables(ScriptBuilder& b, RouterOs v, const std::vector<std::string>& tables) {
+    if (v != RouterOs::v7 || tables.empty()) return;
     std::vector<std::string_view> done;
     for (const std::string& t : tables) {
         if (std::find(done.begin(), done.end(), t) != done.end()) continue;
         done.push_back(t);
-        out.push_back("/routing table add name=" + t + " fib");
+        b.line("/routing table add name=" + t + " fib");
     }
-    return out;
+    b.blank();
 }
 
 std::string_view route_rule_menu(RouterOs v) {

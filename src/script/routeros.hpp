@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "script/script_builder.hpp"
+
 namespace vorlix {
 
 // v6 stands for 5.x and 6.x (the program's first output, and the default); v7 for 7.x.
@@ -28,10 +30,10 @@ std::string routeros_caption(std::string_view caption, RouterOs v);
 // Example: route_table_arg(RouterOs::v7, "to_wan1") == "routing-table=to_wan1"
 std::string route_table_arg(RouterOs v, std::string_view table);
 
-// The lines that create routing tables before a script's mangle rules or routes name them: none for
-// 6.x, where a routing mark needs no table; for 7.x one `/routing table add name=T fib` per table, in
-// the order given, each once. The lines leave the console in /routing table.
-std::vector<std::string> routing_table_lines(RouterOs v, const std::vector<std::string>& tables);
+// Creates the routing tables a script's mangle rules and routes name, before they name them: nothing
+// for 6.x, where a routing mark needs no table; for 7.x one `/routing table add name=T fib` per table,
+// in the order given, each once, then an empty line.
+void add_routing_tables(ScriptBuilder& b, RouterOs v, const std::vector<std::string>& tables);
 
 // The menu of policy routing rules.
 // Example: route_rule_menu(RouterOs::v7) == "/routing rule"
