@@ -25,6 +25,7 @@ struct GenerateOptions {
     std::vector<std::string> sets, rows;
     std::string form_file, now, encoding = "utf8", output, seed_text, routeros;
     CLI::Option* seed = nullptr;
+    CLI::Option* routeros_given = nullptr;
 };
 
 // "YYYY-MM-DDTHH:MM:SS" with every digit in place and a date that exists (years 1 to 9999).
@@ -95,7 +96,7 @@ int generate(const GenerateOptions& o) {
     const std::unique_ptr<RandomSource> random = random_source(seed);
     Env env{*random, now, data_dir(), mac_registry_setting()};
     std::optional<RouterOs> routeros;
-    if (!o.routeros.empty()) {
+    if (*o.routeros_given) {
         routeros = parse_routeros(o.routeros);
         if (!routeros) return usage_error("--routeros takes 6 (5.x/6.x) or 7 (7.x), not \"" + o.routeros + "\"");
     }
@@ -167,9 +168,10 @@ Run attach_generate(CLI::App& command) {
     command.add_option("--now", o->now, "the date and time of the press, YYYY-MM-DDTHH:MM:SS");
     command.add_option("--encoding", o->encoding, "utf8 (default) or gbk, the bytes the GUI saves")
         ->check(CLI::IsMember({"utf8", "gbk"}));
-    command.add_option("--routeros", o->routeros,
-                       "6 (default, RouterOS 5.x/6.x) or 7 (RouterOS 7.x): the version the script is written for; "
-                       "with --form, the file's version unless this is given");
+    o->routeros_given =
+        command.add_option("--routeros", o->routeros,
+                           "6 (default, RouterOS 5.x/6.x) or 7 (RouterOS 7.x): the version the script is written for; "
+                           "with --form, the file's version unless this is given");
     command.add_option("-o,--output", o->output, "write the script to FILE instead of standard output");
     return [o] { return generate(*o); };
 }
