@@ -27,7 +27,6 @@
 #include "app/MessageBox.hpp"
 #include "app/PageView.hpp"
 #include "app/QtText.hpp"
-#include "app/RouterOsChoice.hpp"
 #include "app/SaveFile.hpp"
 #include "app/ScriptPane.hpp"
 #include "data/embedded.hpp"
@@ -104,7 +103,6 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
         if (QTreeWidgetItem* first = m_tree->topLevelItem(0)) m_frame->setTitle(first->text(0));
         if (auto* language = findChild<QPushButton*>(qs(frame::language))) language->setText(qs(kBackToSimplified));
     }
-    followRouterOs(this);
 }
 
 QWidget* MainWindow::createPageArea() {
