@@ -4,20 +4,18 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 #include <QStyle>
 #include <QTextDocument>
-#include <QTreeWidget>
 #include <algorithm>
 #include <array>
 
+#include "app/ListWidgets.hpp"
 #include "app/QtText.hpp"
 #include "app/ScriptPane.hpp"
 #include "forms/layout.hpp"
@@ -53,15 +51,6 @@ void sizeEdit(QLineEdit* edit, int cells) {
     edit->setFixedWidth(std::max(least, digit * cells + frame));
 }
 
-// A line list prefers no more height than the plan's rows. A page whose hints wrap is sized by its
-// preferred heights, and the default preference of a list (192 px) pushed the generate buttons below
-// the fold; the list still grows into any room the page leaves.
-class LineList final : public QTreeWidget {
-public:
-    using QTreeWidget::QTreeWidget;
-    QSize sizeHint() const override { return {QTreeWidget::sizeHint().width(), minimumHeight()}; }
-};
-
 // A multi-line box prefers the plan's lines, for the same reason: the default preference (192 px) made
 // pages scroll to reach what comes after the box. It grows into any room the page leaves.
 class MultiLineEdit final : public QPlainTextEdit {
@@ -74,50 +63,6 @@ public:
         return {QPlainTextEdit::sizeHint().width(), height};
     }
 };
-
-void setRows(QTreeWidget* list, const Rows& rows, int selected) {
-    list->clear();
-    QList<QTreeWidgetItem*> items;
-    items.reserve(static_cast<qsizetype>(rows.size()));
-    for (const Row& row : rows) {
-        auto* item = new QTreeWidgetItem;
-        for (std::size_t i = 0; i < row.size(); ++i) item->setText(static_cast<int>(i), qs(row[i]));
-        items.append(item);
-    }
-    list->addTopLevelItems(items);
-    // The set widths are where a column starts; it widens to show its longest cell whole, with a
-    // gap before the next column.
-    constexpr int kGap = 8;
-    for (int column = 0; column + 1 < list->columnCount(); ++column) {
-        const int width = list->columnWidth(column);
-        list->resizeColumnToContents(column);
-        list->setColumnWidth(column, std::max(width, list->columnWidth(column) + kGap));
-    }
-    if (selected >= 0 && selected < list->topLevelItemCount())
-        list->setCurrentItem(list->topLevelItem(selected));
-    else
-        list->setCurrentItem(nullptr);
-}
-
-int selectedRow(const QTreeWidget* list) {
-    const QList<QTreeWidgetItem*> selected = list->selectedItems();
-    return selected.isEmpty() ? -1 : list->indexOfTopLevelItem(selected.constFirst());
-}
-
-// A list box shows the first cell of each row.
-void setRows(QListWidget* list, const Rows& rows, int selected) {
-    list->clear();
-    for (const Row& row : rows) list->addItem(qs(cell_of(row, 0)));
-    if (selected >= 0 && selected < list->count())
-        list->setCurrentRow(selected);
-    else
-        list->setCurrentRow(-1);
-}
-
-int selectedRow(const QListWidget* list) {
-    const QList<QListWidgetItem*> selected = list->selectedItems();
-    return selected.isEmpty() ? -1 : list->row(selected.constFirst());
-}
 
 // Edit boxes and password boxes.
 
@@ -190,7 +135,7 @@ QWidget* createButton(WidgetHost& host, const ControlSpec& c, int) {
         warning.setColor(QPalette::ButtonText, QColor(0xA0, 0x1E, 0x1E));
         button->setPalette(warning);
     }
-    if (c.command == EditorCommand::none)
+    if (c.command == PaneCommand::none)
         QObject::connect(button, &QPushButton::clicked, host.hostWidget(),
                          [&host, name = c.name] { host.press(name); });
     else
@@ -284,84 +229,19 @@ void writePick(QWidget* w, const ControlSpec&, const FieldValue& v) {
     combo->setCurrentIndex(v.index >= 0 && v.index < combo->count() ? v.index : -1);
 }
 
-// Line lists and list boxes: rows, and the row the user selected (which runs the list's binding).
+// Script panes: the page's script pane.
 
-QWidget* createLineList(WidgetHost& host, const ControlSpec& c, int) {
-    auto* list = new LineList(host.hostWidget());
-    list->setRootIsDecorated(false);
-    list->setUniformRowHeights(true);
-    list->setAllColumnsShowFocus(true);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->setColumnCount(static_cast<int>(c.columns.size()));
-    QStringList titles;
-    for (const ListColumn& column : c.columns) titles << qs(column.title);
-    list->setHeaderLabels(titles);
-    for (std::size_t i = 0; i < c.columns.size(); ++i) list->setColumnWidth(static_cast<int>(i), c.columns[i].width);
-    list->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    // The header and a handful of rows, plus a scroll bar for columns wider than the list.
-    auto* probe = new QTreeWidgetItem(list, QStringList(QStringLiteral("0")));
-    const int rowHeight = list->sizeHintForRow(0);
-    delete probe;
-    list->setMinimumHeight(list->header()->sizeHint().height() + layout::kListRows * rowHeight +
-                           2 * list->frameWidth() +
-                           list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list) + 2);
-    QObject::connect(list, &QTreeWidget::itemSelectionChanged, host.hostWidget(), [&host, list, name = c.name] {
-        if (host.applying() || selectedRow(list) < 0) return;
-        host.press(name);
-    });
-    return list;
-}
-void readLineList(const QWidget* w, const ControlSpec& c, FieldValue& v) {
-    const auto* list = static_cast<const QTreeWidget*>(w);
-    v.rows.clear();
-    for (int r = 0; r < list->topLevelItemCount(); ++r) {
-        const QTreeWidgetItem* item = list->topLevelItem(r);
-        Row row;
-        for (std::size_t col = 0; col < c.columns.size(); ++col)
-            row.push_back(item->text(static_cast<int>(col)).toStdString());
-        v.rows.push_back(std::move(row));
-    }
-    v.index = selectedRow(list);
-}
-void writeLineList(QWidget* w, const ControlSpec&, const FieldValue& v) {
-    setRows(static_cast<QTreeWidget*>(w), v.rows, v.index);
-}
-
-QWidget* createListBox(WidgetHost& host, const ControlSpec& c, int) {
-    auto* list = new QListWidget(host.hostWidget());
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    // Room for the plan's rows; more scroll.
-    list->setFixedHeight(list->fontMetrics().height() * layout::kListRows + 2 * list->frameWidth() + 8);
-    QObject::connect(list, &QListWidget::itemSelectionChanged, host.hostWidget(), [&host, list, name = c.name] {
-        if (host.applying() || selectedRow(list) < 0) return;
-        host.press(name);
-    });
-    return list;
-}
-void readListBox(const QWidget* w, const ControlSpec&, FieldValue& v) {
-    const auto* list = static_cast<const QListWidget*>(w);
-    v.rows.clear();
-    for (int r = 0; r < list->count(); ++r) v.rows.push_back({list->item(r)->text().toStdString()});
-    v.index = selectedRow(list);
-}
-void writeListBox(QWidget* w, const ControlSpec&, const FieldValue& v) {
-    setRows(static_cast<QListWidget*>(w), v.rows, v.index);
-}
-
-// Editors: the page's script pane.
-
-QWidget* createEditor(WidgetHost& host, const ControlSpec& c, int) {
+QWidget* createScriptPane(WidgetHost& host, const ControlSpec& c, int) {
     auto* pane = new ScriptPane(host.hostWidget());
     pane->setScript(c.text);
     pane->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    host.adoptEditor(pane);
+    host.adoptScriptPane(pane);
     return pane;
 }
-void readEditor(const QWidget* w, const ControlSpec&, FieldValue& v) {
+void readScriptPane(const QWidget* w, const ControlSpec&, FieldValue& v) {
     v.text = static_cast<const ScriptPane*>(w)->script();
 }
-void writeEditor(QWidget* w, const ControlSpec&, const FieldValue& v) {
+void writeScriptPane(QWidget* w, const ControlSpec&, const FieldValue& v) {
     static_cast<ScriptPane*>(w)->setScript(v.text);
 }
 
@@ -402,7 +282,7 @@ constexpr std::array<WidgetKind, 16> kWidgets = {{
     {ControlKind::editable_combo, createCombo, readComboText, writeComboText},
     {ControlKind::drop_down, createCombo, readPick, writePick},
     {ControlKind::line_list, createLineList, readLineList, writeLineList},
-    {ControlKind::editor, createEditor, readEditor, writeEditor},
+    {ControlKind::script_pane, createScriptPane, readScriptPane, writeScriptPane},
     {ControlKind::list_box, createListBox, readListBox, writeListBox},
     {ControlKind::slider, createSlider, readSlider, writeSlider},
 }};

@@ -28,10 +28,10 @@ public:
     virtual bool applying() const = 0;
     // The set of radio buttons that exclude each other, made on first use.
     virtual QButtonGroup* radioSet(const std::string& name) = 0;
-    // A button acting on an editor (or a label) of its window.
+    // A button acting on a script pane (or a label) of its window.
     virtual void runCommand(const ControlSpec& button) = 0;
-    // The editor of the page, where its presses put their scripts: the first one made.
-    virtual void adoptEditor(ScriptPane* pane) = 0;
+    // The script pane of the page, where its presses put their scripts: the first one made.
+    virtual void adoptScriptPane(ScriptPane* pane) = 0;
 
 protected:
     ~WidgetHost() = default;

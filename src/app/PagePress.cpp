@@ -1,6 +1,6 @@
 // What a page does when the user acts: the press of a control run through the one definition of a
-// press (forms/press.hpp), its outcome delivered to the page, the editor, the clipboard or a message
-// box; and the buttons that act on an editor of their window without a binding.
+// press (forms/press.hpp), its outcome delivered to the page, the script pane, the clipboard or a message
+// box; and the buttons that act on a script pane of their window without a binding.
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -18,30 +18,30 @@
 namespace vorlix {
 
 void PageView::runCommand(const ControlSpec& button) {
-    const EditorCommand command = button.command;
+    const PaneCommand command = button.command;
     // A label's text (a result the page shows) is copied as it stands.
     if (auto* label = qobject_cast<QLabel*>(control(button.target))) {
-        if (command == EditorCommand::copy || command == EditorCommand::copy_quietly)
+        if (command == PaneCommand::copy || command == PaneCommand::copy_quietly)
             QGuiApplication::clipboard()->setText(label->text());
         return;
     }
     auto* pane = qobject_cast<ScriptPane*>(control(button.target));
     if (pane == nullptr) return;
     switch (command) {
-        case EditorCommand::save:
+        case PaneCommand::save:
             pane->saveAs(qs(button.text));
             break;
-        case EditorCommand::copy:
-        case EditorCommand::copy_quietly:
-            pane->copyToClipboard(command == EditorCommand::copy);
+        case PaneCommand::copy:
+        case PaneCommand::copy_quietly:
+            pane->copyToClipboard(command == PaneCommand::copy);
             break;
-        case EditorCommand::clear:
+        case PaneCommand::clear:
             pane->clearText();
             break;
-        case EditorCommand::choose_font:
+        case PaneCommand::choose_font:
             pane->chooseFont();
             break;
-        case EditorCommand::none:
+        case PaneCommand::none:
             break;
     }
 }
@@ -54,7 +54,7 @@ void PageView::press(std::string_view control) {
         Env env = windowEnv(m_random);
         const Outcome outcome = vorlix::press(m_entry, collect(), control, env);
         deliver(outcome);
-        // Once any message box is closed, the editor says what the press left there.
+        // Once any message box is closed, the script pane says what the press left there.
         if (outcome.script)
             reportStatus(ScriptPane::generatedStatus(*outcome.script));
         else if (binding->kind == BindingKind::generate && outcome.message)
@@ -67,25 +67,25 @@ void PageView::press(std::string_view control) {
 }
 
 void PageView::reportStatus(const QString& text) {
-    if (m_editor != nullptr)
-        m_editor->showStatus(text);
+    if (m_pane != nullptr)
+        m_pane->showStatus(text);
     else
         Q_EMIT statusReady(text);
 }
 
 void PageView::deliver(const Outcome& outcome) {
-    // The page and the editor change first, so the user sees the result behind a message box.
+    // The page and the script pane change first, so the user sees the result behind a message box.
     apply(outcome.updates);
     if (outcome.clipboard) QGuiApplication::clipboard()->setText(qs(*outcome.clipboard));
     if (outcome.script) {
-        if (m_editor != nullptr)
-            m_editor->setScript(*outcome.script);
+        if (m_pane != nullptr)
+            m_pane->setScript(*outcome.script);
         else
             Q_EMIT scriptReady(*outcome.script);
     }
     if (outcome.web_page) QDesktopServices::openUrl(QUrl(qs(*outcome.web_page)));
-    // Only a window with an editor of its own has buttons that insert.
-    if (outcome.insertion && m_editor != nullptr) m_editor->insert(*outcome.insertion);
+    // Only a window with a script pane of its own has buttons that insert.
+    if (outcome.insertion && m_pane != nullptr) m_pane->insert(*outcome.insertion);
     if (outcome.message) {
         showMessage(*outcome.message, window());
         if (QWidget* w = control(outcome.message->focus)) w->setFocus(Qt::OtherFocusReason);

@@ -298,8 +298,8 @@ QButtonGroup* PageView::radioSet(const std::string& name) {
     return set;
 }
 
-void PageView::adoptEditor(ScriptPane* pane) {
-    if (m_editor == nullptr) m_editor = pane;
+void PageView::adoptScriptPane(ScriptPane* pane) {
+    if (m_pane == nullptr) m_pane = pane;
 }
 
 Form PageView::collect() const {

@@ -36,20 +36,20 @@ public:
     const PageEntry& entry() const { return m_entry; }
     // The widget of a control, or null.
     QWidget* control(std::string_view name) const;
-    // The page's own editor, where its presses put their scripts; null for a page without one.
-    ScriptPane* editor() const { return m_editor; }
+    // The page's own script pane, where its presses put their scripts; null for a page without one.
+    ScriptPane* scriptPane() const { return m_pane; }
 
     // The values the widgets show now.
     Form collect() const;
-    // Sets controls as a binding asks: edits, combos and editors take the text, a drop-down list the
+    // Sets controls as a binding asks: edits, combos and script panes take the text, a drop-down list the
     // index, check boxes and radio buttons the checked state, a line list or list box its rows and
     // selected row; an update that says so also makes its control usable or greys it out.
     void apply(const std::vector<ControlUpdate>& updates);
 
 Q_SIGNALS:
-    // A press produced a script, and the page has no editor of its own: the window's editor takes it.
+    // A press produced a script, and the page has no script pane of its own: the window's script pane takes it.
     void scriptReady(const std::string& utf8);
-    // After a press, what it left in the window's editor: the script's length, or why there is none.
+    // After a press, what it left in the window's script pane: the script's length, or why there is none.
     void statusReady(const QString& text);
 
 private:
@@ -73,7 +73,7 @@ private:
     bool applying() const override { return m_applying; }
     QButtonGroup* radioSet(const std::string& name) override;
     void runCommand(const ControlSpec& button) override;
-    void adoptEditor(ScriptPane* pane) override;
+    void adoptScriptPane(ScriptPane* pane) override;
     // Runs what the page binds to a control: a button pressed, a check box or radio button clicked,
     // a line list's row selected by the user, an edit box left.
     void press(std::string_view control) override;
@@ -86,11 +86,11 @@ private:
     std::map<std::string, QWidget*, std::less<>> m_controls;
     std::map<std::string, QButtonGroup*, std::less<>> m_radioSets;
     std::map<std::string, QTabWidget*, std::less<>> m_tabSets;
-    ScriptPane* m_editor = nullptr;
+    ScriptPane* m_pane = nullptr;
     bool m_applying = false;
     // The labels in front of the rows, which share one column width across the page.
     std::vector<QLabel*> m_gridLabels;
-    // Panels beside an editor's panel, held to their least width once the page is built.
+    // Panels beside a script pane's panel, held to their least width once the page is built.
     std::vector<QWidget*> m_narrowPanels;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
-// A script editor: the main window's pane, which every page's generate button writes to, and the
-// own editor of a side window. A line-number gutter is painted beside the text; the file and text
-// actions around the editor act on its content.
+// A script pane: the main window's, which every page's generate button writes to, and the one of a
+// side window (the route-table generator's output, the script editor's text). A line-number gutter is
+// painted beside the text; the file and text actions around the pane act on its content.
 #include <QPlainTextEdit>
 #include <string>
 #include <string_view>

@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::size_t kLineBytes = 255;
 constexpr std::size_t kBoxBytes = std::size_t{1} << 20;
-constexpr std::size_t kEditorBytes = std::size_t{32} << 20;
+constexpr std::size_t kPaneBytes = std::size_t{32} << 20;
 
 Message refusal(std::string text, std::string_view focus) {
     return Message{std::move(text), MessageIcon::warning, std::nullopt, std::string(focus)};
@@ -126,8 +126,8 @@ std::size_t byte_bound(const ControlSpec& c) {
     switch (c.kind) {
         case ControlKind::multi_line_edit:
             return kBoxBytes;
-        case ControlKind::editor:
-            return kEditorBytes;
+        case ControlKind::script_pane:
+            return kPaneBytes;
         default:
             return kLineBytes;
     }

@@ -25,7 +25,7 @@ Result too_long_script(std::size_t bytes);
 inline constexpr std::size_t kMaxListRows = 10000;
 
 // The longest value a control takes, in bytes of UTF-8: its own bound, else 255 for one-line inputs and
-// list cells, 1 MiB for a multi-line box, 32 MiB for an editor.
+// list cells, 1 MiB for a multi-line box, 32 MiB for a script pane.
 std::size_t byte_bound(const ControlSpec& control);
 
 // The longest text a cell of column `column` of line list `list` takes: that of the input box that fills

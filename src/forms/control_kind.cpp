@@ -19,7 +19,7 @@ constexpr std::array<KindInfo, 16> kKinds = {{
     {ControlKind::editable_combo, "editable-combo", ValueForm::text},
     {ControlKind::drop_down, "drop-down", ValueForm::pick},
     {ControlKind::line_list, "line-list", ValueForm::rows},
-    {ControlKind::editor, "editor", ValueForm::text},
+    {ControlKind::script_pane, "script-pane", ValueForm::text},
     {ControlKind::list_box, "list-box", ValueForm::rows},
     {ControlKind::slider, "slider", ValueForm::number},
 }};

@@ -22,7 +22,7 @@ std::string in_quotes(std::string_view s) {
 }
 
 bool saved(const ControlSpec& c) {
-    return kind_info(c.kind).is_input() && c.kind != ControlKind::editor;
+    return kind_info(c.kind).is_input() && c.kind != ControlKind::script_pane;
 }
 
 Json value_json(const ControlSpec& c, const FieldValue& v) {

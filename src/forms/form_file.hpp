@@ -33,7 +33,7 @@ inline constexpr std::size_t kFormFileItems = 10000;                 // entries 
 inline constexpr std::size_t kFormFileText = std::size_t{1} << 20;   // bytes of one text or name
 
 // The form file of `form` as page `page` shows it: every input control of the page except its script
-// editors (they hold output, not set-up), in display order; `version` is the program's version and
+// script panes (they hold output, not set-up), in display order; `version` is the program's version and
 // `routeros` the RouterOS version the scripts are written for.
 // Example: form_file_text(page, Form::defaults(page), "1.2.0") is the file of the page's defaults.
 std::string form_file_text(const PageSpec& page, const Form& form, std::string_view version,
@@ -69,7 +69,7 @@ struct FormFileRead {
 // name keep their values from there), with work that grows with the file's size, never its square. Either every value
 // of the file is taken or none is: on a problem `form` is left empty and the caller keeps what it had. Example:
 // read_form_file(page, Form::defaults(page), form_file_text(page, f, v)).form == f
-//          for every form f of the page (editors aside).
+//          for every form f of the page (script panes aside).
 FormFileRead read_form_file(const PageSpec& page, const Form& base, std::string_view json);
 
 }  // namespace vorlix

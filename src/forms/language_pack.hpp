@@ -33,7 +33,7 @@ inline constexpr std::string_view kTreeKeyPrefix = "树型框";
 std::string tree_item_key(std::size_t index);
 
 // The section a control of this kind goes into; "" for kinds a pack leaves alone (lists, combo boxes,
-// editors, panels, hyperlinks).
+// script panes, panels, hyperlinks).
 std::string_view pack_section_of(ControlKind kind);
 
 // A text as a pack value, its line breaks (CR LF, LF or CR) as "><br><", and back with CR LF.
@@ -70,7 +70,7 @@ struct PackText {
 };
 
 // The pack of one window: every control the sections cover, by kind in the order of the sections
-// above, then the tree; empty texts as empty values; no editor (the window's script pane keeps its
+// above, then the tree; empty texts as empty values; no script pane (the window's script pane keeps its
 // text). Refuses when two controls of one section share a name but not a text, or when a converted
 // text has a character GBK cannot hold.
 PackText language_pack_text(const PackSource& source, const ToTraditional& convert);

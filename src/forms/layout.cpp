@@ -216,8 +216,8 @@ private:
     // tab set, which takes the place of the set's first box.
     void boxes(std::vector<Row>& out, const Controls& row) {
         Row r{.kind = Row::Kind::boxes};
-        // Beside a panel that holds an editor or a list, the other panels keep to their least width, so
-        // the editor gets the room (a side window's form beside its output).
+        // Beside a panel that holds a script pane or a list, the other panels keep to their least width, so
+        // the script pane gets the room (a side window's form beside its output).
         const bool beside_growing = std::any_of(row.begin(), row.end(), [this](const ControlSpec* c) {
             return c->kind == ControlKind::panel && holds_growing(c->name);
         });
@@ -364,12 +364,12 @@ int field_cells(const ControlSpec& c) {
 
 bool spans_row(ControlKind kind) {
     return kind == ControlKind::label || kind == ControlKind::hyperlink || kind == ControlKind::multi_line_edit ||
-           kind == ControlKind::line_list || kind == ControlKind::editor || kind == ControlKind::list_box ||
+           kind == ControlKind::line_list || kind == ControlKind::script_pane || kind == ControlKind::list_box ||
            kind == ControlKind::slider;
 }
 
 bool grows_down(ControlKind kind) {
-    return kind == ControlKind::multi_line_edit || kind == ControlKind::line_list || kind == ControlKind::editor;
+    return kind == ControlKind::multi_line_edit || kind == ControlKind::line_list || kind == ControlKind::script_pane;
 }
 
 bool is_box(ControlKind kind) {

@@ -92,7 +92,7 @@ struct Row {
 struct Box {
     const ControlSpec* control = nullptr;
     std::vector<Row> rows;
-    // Takes a share of the row's width (group boxes, and panels holding an editor or a list); a panel
+    // Takes a share of the row's width (group boxes, and panels holding a script pane or a list); a panel
     // that does not keeps its natural size at the top, and beside a growing panel its least width.
     bool grows = false;
     bool narrow = false;

@@ -19,6 +19,10 @@ inline constexpr std::string_view routeros = "组合框_RouterOS版本";
 inline constexpr std::string_view routeros_label = "标签_RouterOS版本";
 // Hidden: writes the language packs from the page tables.
 inline constexpr std::string_view export_packs = "按钮1";
+// The buttons that open the side windows: each window names its own in its table.
+inline constexpr std::string_view subnet_calculator = "按钮_子网计算工具";
+inline constexpr std::string_view route_table = "按钮_路由表";
+inline constexpr std::string_view script_editor = "按钮_脚本编辑器";
 inline constexpr std::string_view save_form = "按钮_保存表单";
 inline constexpr std::string_view load_form = "按钮_载入表单";
 }  // namespace frame

@@ -52,7 +52,7 @@ struct ControlUpdate {
     std::optional<bool> enabled;  // set: the control becomes usable (true) or greyed out (false)
 };
 
-// Text that goes into the window's editor beside what it holds, as one step the user can undo.
+// Text that goes into the window's script pane beside what it holds, as one step the user can undo.
 enum class InsertAt {
     caret,     // in place of the selection, or at the caret when nothing is selected
     new_line,  // at the end of the text, after a line end of its own
@@ -73,16 +73,16 @@ struct Record {
 };
 
 struct Outcome {
-    std::optional<std::string> script;    // replaces the content of the window's editor
+    std::optional<std::string> script;    // replaces the content of the window's script pane
     std::optional<Record> record;         // to append once every check has passed (press() does)
-    std::optional<Insertion> insertion;   // goes into the window's editor
+    std::optional<Insertion> insertion;   // goes into the window's script pane
     std::optional<Message> message;       // shown in a message box
     std::vector<ControlUpdate> updates;   // new values of controls on the page
     std::optional<std::string> web_page;  // a web address to open in the default browser
     // Text for the clipboard. Only the window has one; the command line leaves it out.
     std::optional<std::string> clipboard;
     // Why a press that writes nothing had nothing to write, for an option the page greys out (a form
-    // file can still check it). The window stays quiet and leaves its editor as it is; the command line
+    // file can still check it). The window stays quiet and leaves its script pane as it is; the command line
     // says why and fails, so a caller never takes an empty answer for a script.
     std::optional<std::string> declined;
 

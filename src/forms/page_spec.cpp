@@ -61,8 +61,8 @@ ControlSpec line_list(std::string_view name, std::vector<ListColumn> columns) {
     c.columns = std::move(columns);
     return c;
 }
-ControlSpec editor(std::string_view name, std::string text) {
-    return make(name, ControlKind::editor, std::move(text));
+ControlSpec script_pane(std::string_view name, std::string text) {
+    return make(name, ControlKind::script_pane, std::move(text));
 }
 ControlSpec list_box(std::string_view name) {
     ControlSpec c = make(name, ControlKind::list_box);

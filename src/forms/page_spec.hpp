@@ -23,7 +23,7 @@ enum class ControlKind {
     editable_combo,  // combo box the user may type into; its value is its text
     drop_down,       // list the user only picks from; its value is the selected index (and its text)
     line_list,       // report-style list of rows of text cells; its value is the rows (and the selected row)
-    editor,          // a script editor with a line-number gutter; its value is its text
+    script_pane,     // a script pane with a line-number gutter; its value is its text
     list_box,        // a list of one-text rows; its value is the rows (and the selected row)
     slider,          // a handle moved along a range of whole numbers; its value is its position
 };
@@ -43,15 +43,15 @@ enum class ValueType {
     interface_name,  // a RouterOS interface name
 };
 
-// What a button does to an editor of its window (or, copying, to a label that shows a result), without a
+// What a button does to a script pane of its window (or, copying, to a label that shows a result), without a
 // binding of its own.
-enum class EditorCommand {
+enum class PaneCommand {
     none,
     save,
     copy,          // copies, then says so in a message box
     copy_quietly,  // copies without a message
-    clear,         // empties the editor as one step that can be undone
-    choose_font,   // lets the user pick the editor's font
+    clear,         // empties the script pane as one step that can be undone
+    choose_font,   // lets the user pick the pane's font
 };
 
 struct ListColumn {
@@ -83,8 +83,8 @@ struct ControlSpec {
     // A group box on a tab: the caption of its tab, the name of the tab set (group boxes of one set
     // share one tab widget) and the check box or radio button whose checking brings the tab forward.
     std::string tab, tab_set, tab_follows;
-    // A button that acts on an editor of its window: what it does, and to which editor.
-    EditorCommand command = EditorCommand::none;
+    // A button that acts on a script pane of its window: what it does, and to which pane.
+    PaneCommand command = PaneCommand::none;
     std::string target;
     // An input's value: what it must look like, its longest length in bytes (0: the bound of its kind,
     // see forms/checks.hpp) and whether it goes to the router as UTF-8 (a wireless network name) rather
@@ -167,9 +167,9 @@ struct ControlSpec {
         destructive = true;
         return std::move(*this);
     }
-    // A button that saves or copies the text of editor `editor_name` (or copies a label's text).
-    ControlSpec&& acts_on(std::string_view editor_name, EditorCommand what) && {
-        target = std::string(editor_name);
+    // A button that saves or copies the text of script pane `pane_name` (or copies a label's text).
+    ControlSpec&& acts_on(std::string_view pane_name, PaneCommand what) && {
+        target = std::string(pane_name);
         command = what;
         return std::move(*this);
     }
@@ -189,7 +189,7 @@ ControlSpec panel(std::string_view name);
 ControlSpec editable_combo(std::string_view name, std::string label, std::vector<std::string> items, std::string text);
 ControlSpec drop_down(std::string_view name, std::string label, std::vector<std::string> items, int index);
 ControlSpec line_list(std::string_view name, std::vector<ListColumn> columns);
-ControlSpec editor(std::string_view name, std::string text);
+ControlSpec script_pane(std::string_view name, std::string text);
 // A list box: rows of one text each, set and read like a line list of one column.
 ControlSpec list_box(std::string_view name);
 ControlSpec slider(std::string_view name, std::string label, int minimum, int maximum, int step, int position);

@@ -150,9 +150,9 @@ std::vector<ControlUpdate> follow_changes(const PageEntry& page, Form& form, con
     return updates;
 }
 
-std::optional<std::string> insert_into_editor(const PageSpec& page, Form& form, const Insertion& insertion) {
+std::optional<std::string> insert_into_pane(const PageSpec& page, Form& form, const Insertion& insertion) {
     for (const ControlSpec& c : page.controls) {
-        if (c.kind != ControlKind::editor) continue;
+        if (c.kind != ControlKind::script_pane) continue;
         std::string& text = form.at(c.name).text;
         if (insertion.at == InsertAt::new_line) text += "\r\n";
         text += insertion.text;
@@ -177,7 +177,7 @@ LoadedFormFile load_form_file(const PageEntry& page, std::string_view text, Env&
     const PageSpec& spec = *page.spec;
     Form base = Form::defaults(spec);
     for (const ControlSpec& c : spec.controls)
-        if (c.kind == ControlKind::editor)
+        if (c.kind == ControlKind::script_pane)
             if (const FieldValue* v = shown.find(c.name)) base.at(c.name) = *v;
     LoadedFormFile loaded{read_form_file(spec, base, text), {}};
     if (!loaded.ok()) return loaded;

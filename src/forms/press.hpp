@@ -46,11 +46,11 @@ std::vector<ControlUpdate> settle(const PageEntry& page, const Form& form, Env& 
 // control without a change binding changes nothing.
 Outcome change(const PageEntry& page, Form& form, std::string_view name, Env& env);
 
-// An insertion into the page's editor as the window makes it with the caret at the end of the text
-// and nothing selected; the form holds the editor's new text, which is returned. None when the page
-// has no editor.
-// Example: an editor holding ":local a" and a new-line insertion of ":put $a" give ":local a\r\n:put $a"
-std::optional<std::string> insert_into_editor(const PageSpec& page, Form& form, const Insertion& insertion);
+// An insertion into the page's script pane as the window makes it with the caret at the end of the text
+// and nothing selected; the form holds the pane's new text, which is returned. None when the page
+// has no script pane.
+// Example: a script pane holding ":local a" and a new-line insertion of ":put $a" give ":local a\r\n:put $a"
+std::optional<std::string> insert_into_pane(const PageSpec& page, Form& form, const Insertion& insertion);
 
 // How a user changes a form outside the window (a form file is read with read_form_file first): rows
 // appended to line lists (a JSON array each), then single controls set from text, each of which is

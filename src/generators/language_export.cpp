@@ -15,9 +15,9 @@ struct KnownPack {
     int number;
 };
 constexpr std::array<KnownPack, 3> kKnown = {{
-    {"按钮_路由表", 2},
-    {"按钮_子网计算工具", 3},
-    {"按钮_脚本编辑器", 4},
+    {frame::route_table, 2},
+    {frame::subnet_calculator, 3},
+    {frame::script_editor, 4},
 }};
 
 std::string pack_name(int number) {

@@ -25,8 +25,8 @@ SideWindow::SideWindow(const PageEntry& entry, QWidget* owner, const LanguagePac
     if (entry.spec->width > 0 && entry.spec->height > 0) resize(entry.spec->width, entry.spec->height);
 }
 
-ScriptPane* SideWindow::editor() const {
-    return m_page->editor();
+ScriptPane* SideWindow::scriptPane() const {
+    return m_page->scriptPane();
 }
 
 void SideWindow::present() {

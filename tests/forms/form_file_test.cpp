@@ -302,7 +302,7 @@ TEST(LoadFormFile, TheShownEditorStaysAndTheRestIsTheFile) {
     Form shown = Form::defaults(spec);
     std::string editor;
     for (const ControlSpec& c : spec.controls) {
-        if (c.kind == ControlKind::editor) editor = c.name;
+        if (c.kind == ControlKind::script_pane) editor = c.name;
         if (c.kind == ControlKind::edit) shown.at(c.name).text += "typed";
     }
     ASSERT_FALSE(editor.empty());

@@ -29,6 +29,7 @@
 #include "app/QtText.hpp"
 #include "app/ScriptPane.hpp"
 #include "forms/data_dir.hpp"
+#include "forms/main_frame.hpp"
 #include "forms/settings.hpp"
 #include "generators/all_pages.hpp"
 
@@ -42,8 +43,8 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
     template <typename T = QWidget>
-    T* find(const char* name) {
-        return window.findChild<T*>(QString::fromUtf8(name));
+    T* find(std::string_view name) {
+        return window.findChild<T*>(qs(name));
     }
     QTabWidget* outerTabs() { return find<QTabWidget>("选择夹1"); }
     QTabWidget* innerTabs(int outer) { return qobject_cast<QTabWidget*>(outerTabs()->widget(outer)); }
@@ -204,7 +205,7 @@ TEST_F(MainWindowTest, AnsweringNoToTheExitQuestionKeepsEverything) {
 }
 
 TEST_F(MainWindowTest, LaterFeaturesAreDisabledAndPeripheryAbsent) {
-    for (const char* name : {"按钮_子网计算工具", "按钮_路由表", "按钮_脚本编辑器"}) {
+    for (std::string_view name : {frame::subnet_calculator, frame::route_table, frame::script_editor}) {
         SCOPED_TRACE(name);
         auto* button = find<QPushButton>(name);
         ASSERT_NE(button, nullptr);

@@ -317,21 +317,20 @@ TEST_F(PageViewTest, LongDefaultsAndCellsAreShownWhole) {
 // A window laid out as a side window is: a form panel beside an editor panel, two group boxes on the
 // tabs of one tab set, each brought forward by its radio button.
 const PageSpec& toolWindow() {
-    static const PageSpec kPage{
-        .caption = "工具",
-        .window = "工具",
-        .controls = {
-            panel("面板_左"),
-            radio_button("单选框_甲", "甲", true).in("面板_左"),
-            radio_button("单选框_乙", "乙", false).in("面板_左").beside(),
-            group_box("分组框_甲", "甲页").in("面板_左").on_tab("选择夹_页", "甲", "单选框_甲"),
-            edit("编辑框_甲", "值:", "1").in("分组框_甲"),
-            group_box("分组框_乙", "乙页").in("面板_左").on_tab("选择夹_页", "乙", "单选框_乙"),
-            button("按钮_生成", "生成").in("分组框_乙"),
-            panel("面板_右").beside(),
-            editor("编辑框_代码", "欢迎").in("面板_右"),
-            button("按钮_复制", "复制").in("面板_右").acts_on("编辑框_代码", EditorCommand::copy),
-        }};
+    static const PageSpec kPage{.caption = "工具",
+                                .window = "工具",
+                                .controls = {
+                                    panel("面板_左"),
+                                    radio_button("单选框_甲", "甲", true).in("面板_左"),
+                                    radio_button("单选框_乙", "乙", false).in("面板_左").beside(),
+                                    group_box("分组框_甲", "甲页").in("面板_左").on_tab("选择夹_页", "甲", "单选框_甲"),
+                                    edit("编辑框_甲", "值:", "1").in("分组框_甲"),
+                                    group_box("分组框_乙", "乙页").in("面板_左").on_tab("选择夹_页", "乙", "单选框_乙"),
+                                    button("按钮_生成", "生成").in("分组框_乙"),
+                                    panel("面板_右").beside(),
+                                    script_pane("编辑框_代码", "欢迎").in("面板_右"),
+                                    button("按钮_复制", "复制").in("面板_右").acts_on("编辑框_代码", PaneCommand::copy),
+                                }};
     return kPage;
 }
 
@@ -353,7 +352,7 @@ TEST(PageViewWindow, TabsFollowTheirRadiosAndPressesWriteIntoTheOwnEditor) {
     EXPECT_FALSE(qobject_cast<QRadioButton*>(view.control("单选框_乙"))->isChecked());
     EXPECT_GT(view.control("面板_右")->x(), view.control("面板_左")->geometry().right());  // side by side
 
-    ScriptPane* pane = view.editor();
+    ScriptPane* pane = view.scriptPane();
     ASSERT_NE(pane, nullptr);
     EXPECT_EQ(pane, view.control("编辑框_代码"));
     EXPECT_EQ(pane->script(), "欢迎");

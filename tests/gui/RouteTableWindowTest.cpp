@@ -20,6 +20,7 @@
 #include "app/MainWindow.hpp"
 #include "app/QtText.hpp"
 #include "app/ScriptPane.hpp"
+#include "forms/main_frame.hpp"
 #include "script/isp_lists.hpp"
 #include "script/text.hpp"
 #include "windows/SideWindow.hpp"
@@ -38,7 +39,7 @@ protected:
 
     // Presses the main window's button and returns the window it shows.
     SideWindow* open() {
-        QTest::mouseClick(mainWindow.findChild<QPushButton*>(QStringLiteral("按钮_路由表")), Qt::LeftButton);
+        QTest::mouseClick(mainWindow.findChild<QPushButton*>(qs(frame::route_table)), Qt::LeftButton);
         auto* w = mainWindow.findChild<SideWindow*>(qs(kRouteTableWindow));
         if (w != nullptr) {
             EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
@@ -75,14 +76,14 @@ TEST_F(RouteTableWindowTest, OpensOnFirstPressAndCloseOnlyHidesIt) {
     EXPECT_EQ(w->parentWidget(), &mainWindow);
     EXPECT_FALSE(w->isModal());
     EXPECT_EQ(w->windowTitle(), QStringLiteral("路由表生成器"));
-    EXPECT_EQ(w->findChild<ScriptPane*>(QStringLiteral("编辑框_代码")), w->editor());
-    EXPECT_NE(w->editor(), mainWindow.scriptPane());
+    EXPECT_EQ(w->findChild<ScriptPane*>(QStringLiteral("编辑框_代码")), w->scriptPane());
+    EXPECT_NE(w->scriptPane(), mainWindow.scriptPane());
 
     click(w, "单选框_长宽");
     find<QLineEdit>(w, "编辑框_2")->setText(QStringLiteral("10.0.0.1"));
     find<QLineEdit>(w, "编辑框_8")->setText(QStringLiteral("to-cnc"));
     click(w, "按钮_生成1");
-    const std::string generated = w->editor()->script();
+    const std::string generated = w->scriptPane()->script();
     ASSERT_NE(generated.find("routing-mark=to-cnc"), std::string::npos);
 
     EXPECT_TRUE(w->close());
@@ -93,7 +94,7 @@ TEST_F(RouteTableWindowTest, OpensOnFirstPressAndCloseOnlyHidesIt) {
     EXPECT_TRUE(find<QRadioButton>(w, "单选框_长宽")->isChecked());
     EXPECT_EQ(find<QLineEdit>(w, "编辑框_2")->text(), QStringLiteral("10.0.0.1"));
     EXPECT_EQ(find<QLineEdit>(w, "编辑框_8")->text(), QStringLiteral("to-cnc"));
-    EXPECT_EQ(w->editor()->script(), generated);
+    EXPECT_EQ(w->scriptPane()->script(), generated);
     EXPECT_EQ(mainWindow.findChildren<SideWindow*>().size(), 1);
 }
 
@@ -105,7 +106,7 @@ TEST_F(RouteTableWindowTest, GeneratesIntoItsOwnEditorOnly) {
     click(w, "按钮_生成1");
 
     const std::vector<std::string_view> entries = isp_list_entries(IspList::greatwall);
-    const std::vector<std::string> lines = linesOf(w->editor()->script());
+    const std::vector<std::string> lines = linesOf(w->scriptPane()->script());
     ASSERT_EQ(lines.size(), entries.size() + 1);
     EXPECT_EQ(lines.front(), "/ip route");
     EXPECT_EQ(lines[1], "add dst-address=" + std::string(entries.front()) +
@@ -113,14 +114,14 @@ TEST_F(RouteTableWindowTest, GeneratesIntoItsOwnEditorOnly) {
     EXPECT_EQ(lines.back(),
               "add dst-address=" + std::string(entries.back()) + " gateway=10.0.0.1 type=unicast scope=30 disabled=no");
     EXPECT_EQ(
-        w->editor()->script(),
+        w->scriptPane()->script(),
         generate_route_table({.list = IspList::greatwall, .gateway = "10.0.0.1", .type = "unicast", .scope = "30"})
             .script);
     EXPECT_EQ(mainWindow.scriptPane()->script(), welcome);
 
     // The list button shows the list as stored.
     click(w, "按钮_生成");
-    EXPECT_EQ(w->editor()->script(), isp_list_text(IspList::greatwall));
+    EXPECT_EQ(w->scriptPane()->script(), isp_list_text(IspList::greatwall));
     EXPECT_EQ(mainWindow.scriptPane()->script(), welcome);
 }
 
@@ -145,7 +146,7 @@ TEST_F(RouteTableWindowTest, AMissingRequiredFieldIsAskedForAndFocused) {
     };
     SideWindow* w = open();
     ASSERT_NE(w, nullptr);
-    const std::string before = w->editor()->script();
+    const std::string before = w->scriptPane()->script();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         test::MessageRecorder messages;
@@ -158,7 +159,7 @@ TEST_F(RouteTableWindowTest, AMissingRequiredFieldIsAskedForAndFocused) {
         EXPECT_EQ(messages.seen[0].icon, c.icon);
         EXPECT_FALSE(messages.seen[0].caption);
         EXPECT_EQ(w->focusWidget(), find(w, c.focus));
-        EXPECT_EQ(w->editor()->script(), before);
+        EXPECT_EQ(w->scriptPane()->script(), before);
     }
     EXPECT_EQ(mainWindow.scriptPane()->script(), welcome);
 }
@@ -177,7 +178,7 @@ TEST_F(RouteTableWindowTest, AllOfChinaSwitchesToTheAddressList) {
     click(w, "单选框_电信");
     EXPECT_TRUE(find<QRadioButton>(w, "单选框_address")->isChecked());
     click(w, "按钮_生成1");
-    const std::vector<std::string> lines = linesOf(w->editor()->script());
+    const std::vector<std::string> lines = linesOf(w->scriptPane()->script());
     ASSERT_EQ(lines.size(), isp_list_entries(IspList::telecom).size() + 1);
     EXPECT_EQ(lines[0], "/ip firewall address-list");
     EXPECT_EQ(lines[1],
@@ -221,11 +222,11 @@ TEST_F(RouteTableWindowTest, DroppedGbkFileIsSavedBackByteForByte) {
     QMimeData mime;
     mime.setUrls({QUrl::fromLocalFile(dropped)});
     QDragEnterEvent enter(QPoint(40, 20), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(w->editor()->viewport(), &enter);
+    QCoreApplication::sendEvent(w->scriptPane()->viewport(), &enter);
     ASSERT_TRUE(enter.isAccepted());
     QDropEvent drop(QPointF(40, 20), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(w->editor()->viewport(), &drop);
-    EXPECT_EQ(w->editor()->script(), "# 中文\r\n/ip route add dst-address=1.0.1.0/24 gateway=10.0.0.1");
+    QCoreApplication::sendEvent(w->scriptPane()->viewport(), &drop);
+    EXPECT_EQ(w->scriptPane()->script(), "# 中文\r\n/ip route add dst-address=1.0.1.0/24 gateway=10.0.0.1");
     EXPECT_EQ(mainWindow.scriptPane()->script(), welcome);
 
     // The save button asks for a name, starting in the user's documents, and writes GBK bytes. The

@@ -20,6 +20,7 @@
 #include "app/MainWindow.hpp"
 #include "app/QtText.hpp"
 #include "app/ScriptPane.hpp"
+#include "forms/main_frame.hpp"
 #include "windows/SideWindow.hpp"
 #include "windows/core/ScriptEditor.hpp"
 
@@ -30,11 +31,11 @@ constexpr const char* kFor = ":for 变量名 from=起始值 to=终止值 step=�
 
 class ScriptEditorWindowTest : public test::SideWindowFixture {
 protected:
-    ScriptEditorWindowTest() : SideWindowFixture("按钮_脚本编辑器", kScriptEditorWindow) {}
+    ScriptEditorWindowTest() : SideWindowFixture(frame::script_editor, kScriptEditorWindow) {}
     void SetUp() override {
         SideWindowFixture::SetUp();
         if (HasFatalFailure()) return;
-        editor = w->editor();
+        editor = w->scriptPane();
         ASSERT_NE(editor, nullptr);
         w->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(w));
@@ -87,7 +88,7 @@ TEST_F(ScriptEditorWindowTest, SnippetsGoIntoItsOwnEditorAsOneStepEach) {
     EXPECT_TRUE(w->close());
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(open(), w);
-    EXPECT_EQ(w->editor()->script(), before);
+    EXPECT_EQ(w->scriptPane()->script(), before);
     EXPECT_EQ(find<QComboBox>("组合框_延时")->currentText(), QStringLiteral("2s"));
 }
 

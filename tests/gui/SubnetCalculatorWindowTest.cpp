@@ -16,6 +16,7 @@
 #include "app/PageView.hpp"
 #include "app/QtText.hpp"
 #include "app/ScriptPane.hpp"
+#include "forms/main_frame.hpp"
 #include "windows/SideWindow.hpp"
 #include "windows/core/SubnetCalculator.hpp"
 
@@ -24,7 +25,7 @@ namespace {
 
 class SubnetCalculatorWindowTest : public test::SideWindowFixture {
 protected:
-    SubnetCalculatorWindowTest() : SideWindowFixture("按钮_子网计算工具", kSubnetCalculatorWindow) {}
+    SubnetCalculatorWindowTest() : SideWindowFixture(frame::subnet_calculator, kSubnetCalculatorWindow) {}
     QString shown(const char* label) { return find<QLabel>(label)->text(); }
     // Types into a box as a user does: select what it holds, then one key per character.
     void type(const char* box, const QString& text) {

@@ -14,7 +14,7 @@ namespace vorlix::test {
 
 // What a form file keeps: every input control but the script editors.
 inline bool kept_in_form_file(const ControlSpec& c) {
-    return kind_info(c.kind).is_input() && c.kind != ControlKind::editor;
+    return kind_info(c.kind).is_input() && c.kind != ControlKind::script_pane;
 }
 
 // Each input control of the page set, as a user could set it, to something other than its default:

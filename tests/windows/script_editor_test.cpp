@@ -120,7 +120,7 @@ TEST(ScriptEditorSnippets, ThirtyFourButtonsUnderFourHeadings) {
     EXPECT_EQ(log->items, (std::vector<std::string>{"info", "warning ", "error"}));
 }
 
-// What a press leaves in the editor when the caret is at the end of its text: a statement starts a
+// What a press leaves in the script pane when the caret is at the end of its text: a statement starts a
 // line of its own, so on an empty editor the first line stays empty; an operator joins the line.
 TEST(ScriptEditorSnippets, InsertingIntoTheEditor) {
     struct Case {
@@ -139,13 +139,13 @@ TEST(ScriptEditorSnippets, InsertingIntoTheEditor) {
         SCOPED_TRACE(c.why);
         Form form = Form::defaults(page);
         form.at("编辑框_代码").text = std::string(c.before);
-        EXPECT_EQ(insert_into_editor(page, form, c.insertion), c.after);
+        EXPECT_EQ(insert_into_pane(page, form, c.insertion), c.after);
         EXPECT_EQ(form.text("编辑框_代码"), c.after);
     }
-    // A page without an editor has nowhere to insert.
+    // A page without a script pane has nowhere to insert.
     const PageSpec bare{.caption = "t", .controls = {edit("e", "", "x")}};
     Form form = Form::defaults(bare);
-    EXPECT_FALSE(insert_into_editor(bare, form, {"x", InsertAt::caret}));
+    EXPECT_FALSE(insert_into_pane(bare, form, {"x", InsertAt::caret}));
 }
 
 }  // namespace

@@ -133,9 +133,9 @@ int generate(const GenerateOptions& o) {
         std::cerr << *outcome.declined << "\n";
         return kRefused;
     }
-    // A button that inserts into its window's editor prints the editor's text afterwards.
+    // A button that inserts into its window's script pane prints the pane's text afterwards.
     std::optional<std::string> edited;
-    if (outcome.insertion) edited = insert_into_editor(page, form, *outcome.insertion);
+    if (outcome.insertion) edited = insert_into_pane(page, form, *outcome.insertion);
     std::string bytes = outcome.script     ? *outcome.script
                         : outcome.web_page ? *outcome.web_page + "\n"  // the browser is the window's
                         : edited           ? *edited

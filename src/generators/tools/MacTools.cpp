@@ -80,12 +80,12 @@ const PageSpec& mac_tools_page_spec() {
             button(name::copy_vendor, "复制厂商")
                 .in(name::lookup_group)
                 .beside()
-                .acts_on(name::vendor, EditorCommand::copy),
+                .acts_on(name::vendor, PaneCommand::copy),
             label(name::address, "").labelled("厂址:").in(name::lookup_group),
             button(name::copy_address, "复制厂址")
                 .in(name::lookup_group)
                 .beside()
-                .acts_on(name::address, EditorCommand::copy),
+                .acts_on(name::address, PaneCommand::copy),
         }};
     return kPage;
 }

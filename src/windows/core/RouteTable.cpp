@@ -3,6 +3,7 @@
 #include <array>
 
 #include "forms/checks.hpp"
+#include "forms/main_frame.hpp"
 #include "script/quote.hpp"
 
 namespace vorlix {
@@ -74,7 +75,7 @@ const PageSpec& route_table_window_spec() {
     static const PageSpec kPage = [] {
         PageSpec page{.caption = std::string(kRouteTableWindow),
                       .window = std::string(kRouteTableWindow),
-                      .opener = "按钮_路由表",
+                      .opener = std::string(frame::route_table),
                       .width = 960,
                       .height = 640};
         auto& c = page.controls;
@@ -136,10 +137,9 @@ const PageSpec& route_table_window_spec() {
         c.push_back(button(name::address_generate, "带参数生成").in(name::address_page));
 
         c.push_back(panel(name::output).beside());
-        c.push_back(editor(name::editor, kWelcome).in(name::output));
-        c.push_back(button(name::save, "内容另存为").in(name::output).acts_on(name::editor, EditorCommand::save));
-        c.push_back(
-            button(name::copy, "复制内容").in(name::output).beside().acts_on(name::editor, EditorCommand::copy));
+        c.push_back(script_pane(name::editor, kWelcome).in(name::output));
+        c.push_back(button(name::save, "内容另存为").in(name::output).acts_on(name::editor, PaneCommand::save));
+        c.push_back(button(name::copy, "复制内容").in(name::output).beside().acts_on(name::editor, PaneCommand::copy));
         return page;
     }();
     return kPage;

@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "forms/main_frame.hpp"
+
 namespace vorlix {
 namespace {
 
@@ -115,7 +117,7 @@ const PageSpec& script_editor_window_spec() {
     static const PageSpec kPage = [] {
         PageSpec page{.caption = std::string(kScriptEditorWindow),
                       .window = std::string(kScriptEditorWindow),
-                      .opener = "按钮_脚本编辑器",
+                      .opener = std::string(frame::script_editor),
                       .opener_below = true,
                       .width = 980,
                       .height = 700};
@@ -123,19 +125,15 @@ const PageSpec& script_editor_window_spec() {
         // The editor on the left takes the width the button column leaves.
         c.push_back(panel(name::editing));
         c.push_back(group_box(name::editor_box, "脚本编写区域").in(name::editing));
-        c.push_back(editor(name::editor, "").in(name::editor_box));
+        c.push_back(script_pane(name::editor, "").in(name::editor_box));
         c.push_back(label(name::drop_note, "直接将脚本文件拖曳到上方↑编辑器里就可以直接显示内容").in(name::editing));
-        c.push_back(button(name::clear, "清空内容").in(name::editing).acts_on(name::editor, EditorCommand::clear));
+        c.push_back(button(name::clear, "清空内容").in(name::editing).acts_on(name::editor, PaneCommand::clear));
         c.push_back(
-            button(name::save, "脚本另存为").in(name::editing).beside().acts_on(name::editor, EditorCommand::save));
-        c.push_back(button(name::copy, "复制内容")
-                        .in(name::editing)
-                        .beside()
-                        .acts_on(name::editor, EditorCommand::copy_quietly));
-        c.push_back(button(name::font, "修改字体")
-                        .in(name::editing)
-                        .beside()
-                        .acts_on(name::editor, EditorCommand::choose_font));
+            button(name::save, "脚本另存为").in(name::editing).beside().acts_on(name::editor, PaneCommand::save));
+        c.push_back(
+            button(name::copy, "复制内容").in(name::editing).beside().acts_on(name::editor, PaneCommand::copy_quietly));
+        c.push_back(
+            button(name::font, "修改字体").in(name::editing).beside().acts_on(name::editor, PaneCommand::choose_font));
         c.push_back(hyperlink(name::manual, "ROS脚本参考资料", kManual).in(name::editing));
 
         c.push_back(panel(name::buttons).beside());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "forms/main_frame.hpp"
 #include "script/ipv4.hpp"
 #include "script/script_builder.hpp"
 #include "script/text.hpp"
@@ -208,7 +209,7 @@ const PageSpec& subnet_calculator_window_spec() {
     static const PageSpec kPage = [] {
         PageSpec page{.caption = std::string(kSubnetCalculatorWindow),
                       .window = std::string(kSubnetCalculatorWindow),
-                      .opener = "按钮_子网计算工具",
+                      .opener = std::string(frame::subnet_calculator),
                       .width = 620,
                       .height = 520};
         // The labels start as views of the boxes' and the slider's first values.
