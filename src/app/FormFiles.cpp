@@ -93,7 +93,7 @@ QString refusal(const FormFileRead& read, const PageSpec& page, const QString& f
 }  // namespace
 
 QString saveForm(const PageView& view, const QString& path) {
-    const std::string text = form_file_text(view.spec(), view.collect(), kVersion);
+    const std::string text = form_file_text(view.spec(), view.collect(), kVersion, windowRouterOs());
     // The page's password boxes are in it: a file made new is for its owner only.
     const QString error =
         writeFileAtomically(path, QByteArray(text.data(), static_cast<qsizetype>(text.size())), NewFile::owner);
@@ -120,6 +120,8 @@ FormLoad loadForm(PageView& view, const QString& path) {
         view.entry(), std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), env, view.collect());
     if (!load.ok()) return {refusal(load.read, spec, shown), {}};
     view.apply(load.updates);
+    // The file was set up for one RouterOS version: the window writes for it from now on.
+    chooseRouterOs(load.read.routeros);
     remember(path, spec.caption);
 
     FormLoad loaded;

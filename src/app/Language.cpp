@@ -14,6 +14,7 @@
 
 #include "app/ControlWidgets.hpp"
 #include "app/QtText.hpp"
+#include "app/RouterOsChoice.hpp"
 #include "app/ScriptPane.hpp"
 #include "data/embedded.hpp"
 #include "traditional/traditional.hpp"
@@ -115,6 +116,8 @@ void applyLanguagePack(QWidget* root, const LanguagePack& pack) {
     if (root == nullptr || pack.empty()) return;
     applyOne(root, pack);
     for (QWidget* w : root->findChildren<QWidget*>()) applyOne(w, pack);
+    // The pack's captions name 5.X/6.X; the buttons still say which version the window writes for.
+    followRouterOs(root);
 }
 
 void applyLanguagePack(QTreeWidget* tree, const std::string& section, const LanguagePack& pack) {

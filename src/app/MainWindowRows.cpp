@@ -7,6 +7,7 @@
 
 #include "app/MainWindow.hpp"
 #include "app/QtText.hpp"
+#include "app/RouterOsChoice.hpp"
 #include "app/ScriptPane.hpp"
 #include "forms/main_frame.hpp"
 #include "generators/all_pages.hpp"
@@ -59,6 +60,7 @@ QWidget* MainWindow::createToolRow() {
     QPushButton* language = namedButton(frame::language, bar);
     connect(language, &QPushButton::clicked, this, &MainWindow::switchLanguage);
     row->addWidget(language);
+    row->addWidget(createRouterOsChoice(bar));
     // A tool for whoever changes the pages: writes the language packs of every window from the page tables.
     QPushButton* exportPacks = namedButton(frame::export_packs, bar);
     exportPacks->setVisible(false);

@@ -18,6 +18,7 @@
 
 #include "app/FlowLayout.hpp"
 #include "app/QtText.hpp"
+#include "app/RouterOsChoice.hpp"
 #include "app/ScriptPane.hpp"
 #include "forms/control_kind.hpp"
 
@@ -46,6 +47,7 @@ PageView::PageView(const PageEntry& entry, QWidget* parent, const LanguagePack* 
     connectTabs();
     connectCollapses();
     connectUnmasking();
+    followRouterOs(this);
 }
 
 QWidget* PageView::control(std::string_view name) const {

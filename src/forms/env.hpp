@@ -5,6 +5,7 @@
 
 #include "script/random.hpp"
 #include "script/ros_date.hpp"
+#include "script/routeros.hpp"
 
 namespace vorlix {
 
@@ -15,6 +16,9 @@ struct Env {
     // Where the user keeps the IEEE registry for the MAC vendor lookup (a directory with oui.csv, or one
     // listing file), tried before the places Debian's ieee-data installs it; "" for none.
     std::string mac_registry = {};
+    // The RouterOS version the scripts are for; the pages whose output differs copy it into their field
+    // records.
+    RouterOs routeros = RouterOs::v6;
 };
 
 }  // namespace vorlix

@@ -169,13 +169,13 @@ std::optional<std::string> value_as_text(const ControlSpec& c, const ReadJson& v
 
 }  // namespace
 
-std::string form_file_text(const PageSpec& page, const Form& form, std::string_view version) {
+std::string form_file_text(const PageSpec& page, const Form& form, std::string_view version, RouterOs routeros) {
     // Written by hand rather than by the library's indenting, so that a file reads and diffs as one
     // control a line, a line list's rows included, with Chinese as it is.
     const auto dump = [](const Json& j) { return j.dump(-1, ' ', false, Json::error_handler_t::replace); };
     std::string out = "{\n  " + dump(kFormatKey) + ": " + std::to_string(kFormFileFormat) +
                       ",\n  \"page\": " + dump(page.caption) + ",\n  \"version\": " + dump(version) +
-                      ",\n  \"values\": {";
+                      ",\n  \"routeros\": " + std::string(routeros_text(routeros)) + ",\n  \"values\": {";
     const char* separator = "\n    ";
     for (const ControlSpec& c : page.controls) {
         if (!saved(c)) continue;
@@ -229,6 +229,14 @@ FormFileRead read_form_file(const PageSpec& page, const Form& base, std::string_
             return problem(FormFileProblem::not_a_form, "the form file names no page (\"page\")");
         if (values_it == file.end() || !values_it->is_object())
             return problem(FormFileProblem::not_a_form, "the form file has no object of values (\"values\")");
+        if (const auto routeros_it = file.find("routeros"); routeros_it != file.end()) {
+            const std::optional<RouterOs> v =
+                routeros_it->is_number_integer() ? parse_routeros(routeros_it->dump()) : std::nullopt;
+            if (!v)
+                return problem(FormFileProblem::not_a_form,
+                               "the form file's \"routeros\" is " + routeros_it->dump() + ", not 6 or 7");
+            read.routeros = *v;
+        }
         read.file_page = page_it->get<std::string>();
         if (read.file_page != page.caption) {
             FormFileRead r =

@@ -53,6 +53,11 @@ Outcome press(const PageEntry& page, const Form& form, std::string_view name, En
     form.forget_reads();
     Outcome o = b->run(form, env);
     if (!o.script && !o.insertion) return o;
+    // RouterOS 7 reads `?` inside quotes as itself: this one rewrite covers every page's quoting.
+    if (env.routeros == RouterOs::v7) {
+        if (o.script) o.script = v7_quoting(*o.script);
+        if (o.insertion) o.insertion->text = v7_quoting(o.insertion->text);
+    }
     if (auto m = empty_problem(spec, form, form.reads())) return refused(std::move(*m));
     if (o.script && o.script->size() > kMaxScriptBytes) return Outcome::from(too_long_script(o.script->size()));
     if (auto m = gbk_problem(spec, form, form.reads())) return refused(std::move(*m));

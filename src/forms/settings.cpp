@@ -72,4 +72,12 @@ std::string stats_endpoint(const std::string& data_dir) {
     return read_setting(data_dir, setting::stats_url);
 }
 
+RouterOs routeros_setting(const std::string& data_dir) {
+    return parse_routeros(read_setting(data_dir, setting::routeros)).value_or(RouterOs::v6);
+}
+
+std::optional<std::string> write_routeros_setting(const std::string& data_dir, RouterOs v) {
+    return write_setting(data_dir, setting::routeros, routeros_text(v));
+}
+
 }  // namespace vorlix

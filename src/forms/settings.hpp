@@ -1,12 +1,14 @@
 #pragma once
 // The settings file: config.ini in the per-user data directory, GBK text, every key in section
-// "log". It holds the interface language, the date of the last daily usage report, the count of online
-// reports not yet balanced by an offline one, and, for those who want the usage reports, the address
-// of their statistics page. A file that cannot be read or parsed reads as empty: settings never keep
-// the program from starting.
+// "log". It holds the interface language, the RouterOS version the scripts are written for, the date of the last daily
+// usage report, the count of online reports not yet balanced by an offline one, and, for those who want the usage
+// reports, the address of their statistics page. A file that cannot be read or parsed reads as empty: settings never
+// keep the program from starting.
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "script/routeros.hpp"
 
 namespace vorlix {
 
@@ -15,6 +17,7 @@ inline constexpr std::string_view language = "language";  // "1" Traditional, an
 inline constexpr std::string_view date = "date";          // 2015年1月1日
 inline constexpr std::string_view offfalse = "offfalse";  // decimal count
 inline constexpr std::string_view stats_url = "stats_url";
+inline constexpr std::string_view routeros = "routeros";  // "7" for RouterOS 7.x, anything else 5.x/6.x
 }  // namespace setting
 
 // The path of config.ini in a data directory.
@@ -31,6 +34,12 @@ std::optional<std::string> write_setting(const std::string& data_dir, std::strin
 
 // Whether the settings ask for the Traditional interface: key language is exactly "1".
 bool traditional_chosen(const std::string& data_dir);
+
+// The RouterOS version the window writes for: 7.x where key routeros is "7", else 5.x/6.x.
+RouterOs routeros_setting(const std::string& data_dir);
+// Keeps the version chosen in the window for the next start; the other keys stay. Returns what went
+// wrong, or nothing.
+std::optional<std::string> write_routeros_setting(const std::string& data_dir, RouterOs v);
 
 // The statistics page the usage reports go to: $VORLIX_STATS_URL when set, else the key stats_url;
 // empty (no reports at all) when neither names one. There is no built-in address.

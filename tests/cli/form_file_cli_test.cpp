@@ -54,6 +54,44 @@ TEST_F(FormFileCli, FormPrintsTheDefaultsThatGenerateReadsBack) {
     }
 }
 
+// A form file says which RouterOS it was made for; --routeros chooses otherwise, and only 6 or 7.
+TEST_F(FormFileCli, TheVersionComesFromTheFileUnlessTheCommandLineChooses) {
+    const std::string ntp6 = "primary-ntp=", ntp7 = "servers=";
+    const auto file_for = [&](const std::string& routeros) {
+        return write("ntp" + routeros + ".json",
+                     R"({"vorlix-form": 1, "page": "系统其它设置", )" + routeros + R"("values": {}})");
+    };
+    struct Case {
+        const char* why;
+        std::vector<std::string> args;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"no choice: 5.x/6.x", {}, ntp6},
+        {"chosen on the command line", {"--routeros", "7"}, ntp7},
+        {"a file made for 7", {"--form", file_for(R"("routeros": 7, )")}, ntp7},
+        {"a file without a version is for 6", {"--form", file_for("")}, ntp6},
+        {"the command line wins over the file", {"--form", file_for(R"("routeros": 7, )"), "--routeros", "6"}, ntp6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        std::vector<std::string> args = {"generate", "按钮_03时间同步"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const CliRun run = cli(args);
+        EXPECT_EQ(run.code, 0) << run.err;
+        EXPECT_NE(run.out.find(c.want), std::string::npos) << run.out;
+    }
+    for (const std::string_view bad : {"8", "7.x", ""}) {
+        const CliRun run = cli({"generate", "按钮_03时间同步", "--routeros", std::string(bad)});
+        EXPECT_EQ(run.code, 2) << bad;
+        EXPECT_NE(run.err.find("--routeros takes 6"), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "");
+    }
+    const CliRun odd = cli({"generate", "按钮_03时间同步", "--form", file_for(R"("routeros": "7", )")});
+    EXPECT_EQ(odd.code, 2);
+    EXPECT_NE(odd.err.find("\"routeros\""), std::string::npos) << odd.err;
+}
+
 TEST_F(FormFileCli, ReadsHeadedFilesAndSaysWhatItRefusesOrLeavesOut) {
     const std::string admin = R"({"vorlix-form": 1, "page": "添加管理账户", "values": {)";
     // Values apply, and controls the page lacks are named on standard error and left out.

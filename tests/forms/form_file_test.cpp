@@ -77,6 +77,7 @@ TEST(FormFile, TheFileReadsAsOneControlALineInDisplayOrder) {
   "vorlix-form": 1,
   "page": "样例",
   "version": "1.2.0",
+  "routeros": 6,
   "values": {
     "e": "d",
     "c": false,
@@ -87,6 +88,25 @@ TEST(FormFile, TheFileReadsAsOneControlALineInDisplayOrder) {
   }
 }
 )");
+}
+
+TEST(FormFile, TheFileKeepsTheRouterOsVersion) {
+    const PageSpec& page = sample_page();
+    const Form f = Form::defaults(page);
+    const std::string seven = form_file_text(page, f, "1.2.0", RouterOs::v7);
+    EXPECT_NE(seven.find("\n  \"routeros\": 7,\n"), std::string::npos) << seven;
+    EXPECT_EQ(read_form_file(page, f, seven).routeros, RouterOs::v7);
+    EXPECT_EQ(read_form_file(page, f, form_file_text(page, f, "1.2.0")).routeros, RouterOs::v6);
+    // Older files have no version: they were made for 6.
+    const FormFileRead old = read_form_file(page, f, R"({"vorlix-form": 1, "page": "样例", "values": {"e": "x"}})");
+    ASSERT_TRUE(old.ok()) << old.message;
+    EXPECT_EQ(old.routeros, RouterOs::v6);
+    for (const char* bad : {"8", "\"7\"", "7.5", "null"}) {
+        const FormFileRead r = read_form_file(
+            page, f, std::string(R"({"vorlix-form": 1, "page": "样例", "routeros": )") + bad + R"(, "values": {}})");
+        EXPECT_EQ(r.problem, FormFileProblem::not_a_form) << bad;
+        EXPECT_NE(r.message.find("routeros"), std::string::npos) << r.message;
+    }
 }
 
 TEST(FormFile, BadFilesAreRefusedWholeAndSayWhy) {

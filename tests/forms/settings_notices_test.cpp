@@ -38,6 +38,18 @@ TEST_F(SettingsDir, KeysRoundTripInAGbkFileThatKeepsOtherKeys) {
     EXPECT_EQ(file(), "[log]\r\nlanguage=1\r\ndate=" + utf8_to_gbk_lossy("2015年1月1日") + "\r\n");
 }
 
+TEST_F(SettingsDir, TheRouterOsVersionIsKeptBesideTheOtherKeys) {
+    EXPECT_EQ(routeros_setting(path()), RouterOs::v6);  // nothing kept: 5.x/6.x
+    ASSERT_EQ(write_setting(path(), setting::language, "1"), std::nullopt);
+    ASSERT_EQ(write_routeros_setting(path(), RouterOs::v7), std::nullopt);
+    EXPECT_EQ(routeros_setting(path()), RouterOs::v7);
+    EXPECT_EQ(file(), "[log]\r\nlanguage=1\r\nrouteros=7\r\n");
+    for (const char* odd : {"8", "7.x", ""}) {
+        ASSERT_EQ(write_setting(path(), setting::routeros, odd), std::nullopt);
+        EXPECT_EQ(routeros_setting(path()), RouterOs::v6) << odd;
+    }
+}
+
 TEST_F(SettingsDir, OnlyExactlyOneMeansTraditional) {
     for (const char* value : {"0", "2", "yes", "11", ""}) {
         SCOPED_TRACE(value);

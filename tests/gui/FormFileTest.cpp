@@ -22,6 +22,7 @@
 #include "app/MainWindow.hpp"
 #include "app/PageView.hpp"
 #include "app/QtText.hpp"
+#include "app/RouterOsChoice.hpp"
 #include "app/ScriptPane.hpp"
 #include "cli/cli_runner.hpp"
 #include "generators/all_pages.hpp"
@@ -163,6 +164,26 @@ TEST_F(FormFileTest, ControlsThePageLacksAreNamedAndTheRestIsLoaded) {
     EXPECT_EQ(loaded.error, QString());
     EXPECT_EQ(loaded.ignored, (QStringList{"编辑框_01旧控件", "选择框_01已删除"}));
     EXPECT_EQ(view->collect().text("编辑框_01用户名"), "noc");
+}
+
+// A form file made for RouterOS 7 sets the window to 7.x, one saved there says so, and a file without a
+// version (made before there was a choice) sets it back to 5.x/6.x.
+TEST_F(FormFileTest, AFileMadeForSevenLoadsAsSeven) {
+    PageView* view = open("添加管理账户");
+    auto* choice = window.findChild<QComboBox*>(QStringLiteral("组合框_RouterOS版本"));
+    ASSERT_NE(choice, nullptr);
+    writeAll(path("seven.json"), R"({"vorlix-form": 1, "page": "添加管理账户", "routeros": 7, "values": {}})");
+    ASSERT_EQ(loadForm(*view, path("seven.json")).error, QString());
+    EXPECT_EQ(choice->currentIndex(), 1);
+    EXPECT_EQ(windowRouterOs(), RouterOs::v7);
+    ASSERT_EQ(saveForm(*view, path("saved.json")), QString());
+    QFile saved(path("saved.json"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(saved.readAll().contains("\"routeros\": 7,"));
+    writeAll(path("old.json"), R"({"vorlix-form": 1, "page": "添加管理账户", "values": {}})");
+    ASSERT_EQ(loadForm(*view, path("old.json")).error, QString());
+    EXPECT_EQ(choice->currentIndex(), 0);
+    EXPECT_EQ(windowRouterOs(), RouterOs::v6);
 }
 
 // A loaded page is as the user's own clicks would have left it: with digits and letters both checked,

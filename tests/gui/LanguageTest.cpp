@@ -20,6 +20,7 @@
 #include "app/MainWindow.hpp"
 #include "app/MessageBox.hpp"
 #include "app/PageView.hpp"
+#include "app/RouterOsChoice.hpp"
 #include "app/ScriptPane.hpp"
 #include "app/TrayIcon.hpp"
 #include "forms/settings.hpp"
@@ -76,6 +77,18 @@ TEST_F(LanguageTest, TraditionalChoiceTranslatesTheWindowItsPagesAndTree) {
 
     // Applied from memory: nothing but the settings file is in the data directory.
     EXPECT_EQ(QDir(dataDir()).entryList(QDir::Files), QStringList{QStringLiteral("config.ini")});
+}
+
+// Under 7.x the Traditional captions name 7.X as the Simplified ones do, on pages built later too.
+TEST_F(LanguageTest, TraditionalButtonsNameTheRouterOsVersionChosen) {
+    choose("1");
+    chooseRouterOs(RouterOs::v7);
+    {
+        MainWindow window;
+        ASSERT_NE(test::openPage(window, "添加管理员账户"), nullptr);
+        EXPECT_EQ(find<QPushButton>(&window, "按钮_01生成")->text(), QStringLiteral("7.X系列腳本生成"));
+    }
+    chooseRouterOs(RouterOs::v6);
 }
 
 // A label too long for its column leaves its qualifier to the field's hint; in Traditional the label,

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QCommandLinkButton>
 #include <QDir>
 #include <QElapsedTimer>
@@ -30,7 +31,9 @@
 #include "app/QtText.hpp"
 #include "app/ScriptPane.hpp"
 #include "app/WindowPlacement.hpp"
+#include "forms/data_dir.hpp"
 #include "forms/main_frame.hpp"
+#include "forms/settings.hpp"
 #include "generators/all_pages.hpp"
 #include "version.hpp"
 #include "windows/SideWindow.hpp"
@@ -188,6 +191,33 @@ TEST_F(MainWindowTest, GenerateButtonFillsThePaneAndGutter) {
               "/system scheduler add name=\"Timing Reboot\" on-event=\"/system reboot\" start-date=\"Jan/01/2015\" "
               "start-time=\"05:30:00\" interval=1d00:00:00 comment=\"\\B6\\A8\\CA\\B1\\D6\\D8\\C6\\F4\" "
               "disabled=no");
+}
+
+// The RouterOS version is one choice for the whole window: the generate buttons say it, pages built
+// later too, presses write for it, and config.ini keeps it.
+TEST_F(MainWindowTest, TheRouterOsChoiceRelabelsTheButtonsReachesThePressesAndIsKept) {
+    auto* choice = find<QComboBox>("组合框_RouterOS版本");
+    ASSERT_NE(choice, nullptr);
+    ASSERT_EQ(choice->currentIndex(), 0);
+    ASSERT_NE(test::openPage(window, "添加管理员账户"), nullptr);
+    auto* admin = find<QPushButton>("按钮_01生成");
+    EXPECT_EQ(admin->text(), QStringLiteral("5.X/6.X系列脚本生成"));
+
+    choice->setCurrentIndex(1);
+    EXPECT_EQ(admin->text(), QStringLiteral("7.X系列脚本生成"));
+    EXPECT_EQ(read_setting(data_dir(), setting::routeros), "7");
+    ASSERT_NE(test::openPage(window, "多线PPPoE负载"), nullptr);  // built now
+    EXPECT_EQ(find<QPushButton>("按钮15PCC生成")->text(), QStringLiteral("7.X系列 PCC 叠加脚本"));
+    ASSERT_NE(test::openPage(window, "系统其它设置"), nullptr);
+    QTest::mouseClick(find<QPushButton>("按钮_03时间同步"), Qt::LeftButton);
+    EXPECT_NE(window.scriptPane()->script().find("servers=203.107.6.88,114.118.7.161"), std::string::npos)
+        << window.scriptPane()->script();
+
+    choice->setCurrentIndex(0);
+    EXPECT_EQ(admin->text(), QStringLiteral("5.X/6.X系列脚本生成"));
+    EXPECT_EQ(read_setting(data_dir(), setting::routeros), "6");
+    QTest::mouseClick(find<QPushButton>("按钮_03时间同步"), Qt::LeftButton);
+    EXPECT_NE(window.scriptPane()->script().find("primary-ntp="), std::string::npos);
 }
 
 TEST_F(MainWindowTest, EmptyUserNameIsReportedAndFocused) {

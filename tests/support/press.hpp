@@ -17,13 +17,13 @@ using Sets = std::vector<std::pair<std::string, std::string>>;
 
 // The press happens at 07:08:09 on 5 March 2016, with a fixed seed unless a source is given.
 inline Outcome press_outcome(std::string_view button, const Sets& sets = {}, RandomSource* random = nullptr,
-                             const std::string& data_dir = {}) {
+                             const std::string& data_dir = {}, RouterOs routeros = RouterOs::v6) {
     const ButtonRef ref = registry().find(button);
     EXPECT_NE(ref.binding, nullptr) << button;
     if (ref.binding == nullptr) return {};
     Form form = Form::defaults(*ref.page->spec);
     SeededRandom seeded(1);
-    Env env{random != nullptr ? *random : seeded, {2016, 3, 5, 7, 8, 9}, data_dir};
+    Env env{random != nullptr ? *random : seeded, {2016, 3, 5, 7, 8, 9}, data_dir, {}, routeros};
     FormInput input;
     input.sets = sets;
     if (auto e = fill(*ref.page, form, input, env)) ADD_FAILURE() << *e;
@@ -34,8 +34,8 @@ inline Outcome press_outcome(std::string_view button, const Sets& sets = {}, Ran
 
 // The script of a press that must not be refused. A warning beside the script (a value that does not
 // look like its field's kind, as hostile test values often do) is no refusal.
-inline std::string press(std::string_view button, const Sets& sets = {}) {
-    const Outcome o = press_outcome(button, sets);
+inline std::string press(std::string_view button, const Sets& sets = {}, RouterOs routeros = RouterOs::v6) {
+    const Outcome o = press_outcome(button, sets, nullptr, {}, routeros);
     EXPECT_TRUE(o.script) << (o.message ? o.message->text : std::string());
     if (o.message) {
         EXPECT_EQ(o.message->icon, MessageIcon::warning) << o.message->text;

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "script/routeros.hpp"
+
 namespace vorlix::test {
 
 // A line of a script as the console reads it, and the line of the text it starts on (from 1).
@@ -62,9 +64,12 @@ inline int hex_digit(char c) {
 
 // The bytes a double-quoted string stands for, the opening quote at text[pos]; pos moves past the
 // closing quote. Nothing when the string is not one the console reads literally: an escape it does
-// not know, an unescaped $ (a variable, substituted when the line is read) or ? (help), a missing
-// closing quote.
-inline std::optional<std::string> read_quoted(std::string_view text, std::size_t& pos) {
+// not know, an unescaped $ (a variable, substituted when the line is read), a missing closing quote;
+// for 6.x an unescaped ? (help), for 7.x the escape \? (7.x reads ? inside quotes as itself and has no
+// such escape).
+inline std::optional<std::string> read_quoted(std::string_view text, std::size_t& pos,
+                                              RouterOs version = RouterOs::v6) {
+    const bool v7 = version == RouterOs::v7;
     if (pos >= text.size() || text[pos] != '"') return std::nullopt;
     std::string out;
     for (std::size_t i = pos + 1; i < text.size(); ++i) {
@@ -73,17 +78,20 @@ inline std::optional<std::string> read_quoted(std::string_view text, std::size_t
             pos = i + 1;
             return out;
         }
-        if (c == '$' || c == '?') return std::nullopt;
+        if (c == '$' || (c == '?' && !v7)) return std::nullopt;
         if (c != '\\') {
             out += c;
             continue;
         }
         if (++i >= text.size()) return std::nullopt;
         switch (text[i]) {
+            case '?':
+                if (v7) return std::nullopt;
+                out += text[i];
+                break;
             case '"':
             case '\\':
             case '$':
-            case '?':
                 out += text[i];
                 break;
             case 'n':
@@ -113,11 +121,12 @@ inline std::optional<std::string> read_quoted(std::string_view text, std::size_t
 // The value that follows the first occurrence of `key` ("on-event=", ":local pass "): a quoted
 // string read as above, or a bare word up to a blank, ";" or "]". Nothing when the key is missing
 // or the quoted string cannot be read.
-inline std::optional<std::string> value_after(std::string_view text, std::string_view key) {
+inline std::optional<std::string> value_after(std::string_view text, std::string_view key,
+                                              RouterOs version = RouterOs::v6) {
     const std::size_t at = text.find(key);
     if (at == std::string_view::npos) return std::nullopt;
     std::size_t pos = at + key.size();
-    if (pos < text.size() && text[pos] == '"') return read_quoted(text, pos);
+    if (pos < text.size() && text[pos] == '"') return read_quoted(text, pos, version);
     const std::size_t end = text.find_first_of(" ;]", pos);
     return std::string(text.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos));
 }

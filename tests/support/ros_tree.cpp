@@ -287,7 +287,8 @@ std::vector<std::vector<Token>> split_commands(const std::string& s, std::size_t
 
 class Checker {
 public:
-    Checker(const Json& tree, std::vector<RosFinding>& out) : tree_(tree), out_(out) {}
+    Checker(const Json& tree, std::vector<RosFinding>& out, RouterOs version)
+        : tree_(tree), out_(out), version_(version) {}
 
     void block(const Text& text, std::size_t start, std::size_t end, const Path& menu) {
         Path current = menu;
@@ -298,6 +299,7 @@ public:
 private:
     const Json& tree_;
     std::vector<RosFinding>& out_;
+    RouterOs version_;
     int in_bracket_ = 0;
     std::map<std::string, std::set<std::string, std::less<>>> props_;
 
@@ -321,9 +323,13 @@ private:
         return std::string(rest.substr(0, rest.find('\n')));
     }
     // The text a quoted piece stands for, or nothing when the console could not read it literally.
-    static std::optional<std::string> unquoted(const Text& text, const Piece& p) {
+    std::optional<std::string> unquoted(const Text& text, const Piece& p) const {
         std::size_t pos = p.begin - 1;
-        return read_quoted(text.s, pos);
+        return read_quoted(text.s, pos, version_);
+    }
+    // A 6.x name the 7 tree lacks, where the script is for 6.x.
+    const V6Name* allowed_v6(std::string_view menu, std::string_view argument) const {
+        return version_ == RouterOs::v6 ? v6_name(menu, argument) : nullptr;
     }
 
     const Json* node_at(const Path& path) const {
@@ -447,7 +453,7 @@ private:
             if (child == nullptr) {
                 Path written = path;
                 written.push_back(w);
-                if (const V6Name* v6 = v6_name(menu_text(written), ""); v6 != nullptr && !v6->v7_menu.empty()) {
+                if (const V6Name* v6 = allowed_v6(menu_text(written), ""); v6 != nullptr && !v6->v7_menu.empty()) {
                     path = split_menu(v6->v7_menu);
                     node = node_at(path);
                     if (node == nullptr) return cur;
@@ -535,7 +541,10 @@ private:
             if (w == "where") after_where = true;
             const std::string_view head = lead(text, t);
             const std::size_t n = name_length(head);
-            if (n == 0 && !after_where && unnamed) {
+            // A bare argument name sets a flag (`/routing table add name=T fib`), as RouterOS exports it.
+            const bool flag = n == 0 && w && is_word(*w) && child_of(&cmd, *w) != nullptr &&
+                              type_of(*child_of(&cmd, *w)) == "arg";
+            if (n == 0 && !after_where && unnamed && !flag) {
                 if (*unnamed > 0) {
                     --*unnamed;
                 } else {
@@ -548,7 +557,7 @@ private:
                 const Json* arg = child_of(&cmd, name);
                 if (arg == nullptr && filter && props(menu).contains(name)) {
                     // a property the filter compares
-                } else if (arg == nullptr && v6_name(menu_text(menu), name) != nullptr) {
+                } else if (arg == nullptr && allowed_v6(menu_text(menu), name) != nullptr) {
                     // a 6.x name
                 } else if (arg == nullptr) {
                     const std::optional<std::string> full = unique_prefix(cmd, name, "arg");
@@ -640,6 +649,21 @@ const RosTree& ros_tree_6() {
     return tree;
 }
 
+const RosTree& ros_tree_7(std::string_view version) {
+    static const std::map<std::string, RosTree, std::less<>> trees = [] {
+        std::map<std::string, RosTree, std::less<>> out;
+        for (const std::string_view v : kV7Trees) {
+            std::optional<RosTree> t =
+                RosTree::load(std::string(VORLIX_FIXTURE_DIR) + "/routeros/" + std::string(v) + "-used.json");
+            out.emplace(std::string(v), t ? std::move(*t) : RosTree{Json::object()});
+        }
+        return out;
+    }();
+    static const RosTree kNone{Json::object()};
+    const auto it = trees.find(version);
+    return it != trees.end() ? it->second : kNone;
+}
+
 std::span<const V6Name> v6_names() {
     return kV6Names;
 }
@@ -648,10 +672,10 @@ std::string to_string(const RosFinding& f) {
     return f.line + "\t" + f.menu + "\t" + f.command + "\t" + f.argument + "\t" + f.kind + "\t" + f.detail;
 }
 
-std::vector<RosFinding> check_script(const RosTree& tree, std::string_view script) {
+std::vector<RosFinding> check_script(const RosTree& tree, std::string_view script, RouterOs version) {
     std::vector<RosFinding> out;
     const Text text(script, "");
-    Checker(tree.root, out).block(text, 0, text.s.size(), {});
+    Checker(tree.root, out, version).block(text, 0, text.s.size(), {});
     return out;
 }
 

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "script/routeros.hpp"
+
 namespace vorlix::test {
 
 // A command tree as the fixture keeps it (tests/fixtures/routeros/README.md).
@@ -22,6 +24,10 @@ struct RosTree {
 
 // The 7.9 tree the 6.x scripts are checked against, read once.
 const RosTree& ros_tree_6();
+// The 7.x trees the 7.x scripts are checked against (tests/fixtures/routeros/VERSION-used.json), each
+// read once; an empty tree when the fixture is missing.
+inline constexpr std::string_view kV7Trees[] = {"7.20.8", "7.23.3"};
+const RosTree& ros_tree_7(std::string_view version);
 
 // A name RouterOS 6 has that RouterOS 7 renamed or removed, so the 7 tree does not know it. An
 // entry without an argument is a whole menu; its commands are checked in `v7_menu`.
@@ -51,7 +57,9 @@ struct RosFinding {
 // Tab-separated: line, menu, command, argument, kind, detail.
 std::string to_string(const RosFinding& f);
 
-// Every finding of `script` (UTF-8, LF or CR LF). Names in v6_names() are no finding.
-std::vector<RosFinding> check_script(const RosTree& tree, std::string_view script);
+// Every finding of `script` (UTF-8, LF or CR LF), read as RouterOS `version` reads it. For 6.x the names
+// in v6_names() are no finding; for 7.x nothing the tree lacks is allowed, and the quoted texts are read
+// with 7.x's rules (no \? escape).
+std::vector<RosFinding> check_script(const RosTree& tree, std::string_view script, RouterOs version = RouterOs::v6);
 
 }  // namespace vorlix::test

@@ -4,7 +4,7 @@
 fixture=$1
 trees=$2
 command -v python3 >/dev/null 2>&1 || { echo "python3 missing"; exit 77; }
-for t in 7.9-inspect.json 7.9.2-extra-inspect.json; do
+for t in 7.9-inspect.json 7.9.2-extra-inspect.json 7.20.8-extra-inspect.json 7.23.3-extra-inspect.json; do
     [ -f "$trees/$t" ] || { echo "$trees/$t missing"; exit 77; }
 done
 out=$(mktemp) || exit 1
@@ -12,4 +12,8 @@ trap 'rm -f "$out"' EXIT
 python3 "$fixture/prune.py" --menus "$fixture/menus.txt" "$trees/7.9-inspect.json" "$trees/7.9.2-extra-inspect.json" \
     >"$out" || exit 1
 cmp "$out" "$fixture/7.9-used.json" || { echo "7.9-used.json differs from a new cut: run prune.py (README.md)"; exit 1; }
-echo "7.9-used.json is the cut of menus.txt"
+for v in 7.20.8 7.23.3; do
+    python3 "$fixture/prune.py" --menus "$fixture/menus.txt" "$trees/$v-extra-inspect.json" >"$out" 2>/dev/null || exit 1
+    cmp "$out" "$fixture/$v-used.json" || { echo "$v-used.json differs from a new cut: run prune.py (README.md)"; exit 1; }
+done
+echo "7.9-used.json, 7.20.8-used.json and 7.23.3-used.json are the cuts of menus.txt"

@@ -23,8 +23,9 @@ namespace {
 struct GenerateOptions {
     std::string button;
     std::vector<std::string> sets, rows;
-    std::string form_file, now, encoding = "utf8", output, seed_text;
+    std::string form_file, now, encoding = "utf8", output, seed_text, routeros;
     CLI::Option* seed = nullptr;
+    CLI::Option* routeros_given = nullptr;
 };
 
 // "YYYY-MM-DDTHH:MM:SS" with every digit in place and a date that exists (years 1 to 9999).
@@ -94,6 +95,12 @@ int generate(const GenerateOptions& o) {
     }
     const std::unique_ptr<RandomSource> random = random_source(seed);
     Env env{*random, now, data_dir(), mac_registry_setting()};
+    std::optional<RouterOs> routeros;
+    if (*o.routeros_given) {
+        routeros = parse_routeros(o.routeros);
+        if (!routeros) return usage_error("--routeros takes 6 (5.x/6.x) or 7 (7.x), not \"" + o.routeros + "\"");
+    }
+    env.routeros = routeros.value_or(RouterOs::v6);
     if (!o.form_file.empty()) {
         // Sized before it is read: a file far larger than any form is not read into memory at all.
         std::error_code size_error;
@@ -113,6 +120,8 @@ int generate(const GenerateOptions& o) {
             std::cerr << "\n";
         }
         form = std::move(read.read.form);
+        // The file says which version its form was made for, unless the command line chose one.
+        if (!routeros) env.routeros = read.read.routeros;
     }
     if (auto e = fill(*ref.page, form, input, env)) return usage_error(*e);
     const Outcome outcome = press(*ref.page, form, ref.binding->control, env);
@@ -159,6 +168,10 @@ Run attach_generate(CLI::App& command) {
     command.add_option("--now", o->now, "the date and time of the press, YYYY-MM-DDTHH:MM:SS");
     command.add_option("--encoding", o->encoding, "utf8 (default) or gbk, the bytes the GUI saves")
         ->check(CLI::IsMember({"utf8", "gbk"}));
+    o->routeros_given =
+        command.add_option("--routeros", o->routeros,
+                           "6 (default, RouterOS 5.x/6.x) or 7 (RouterOS 7.x): the version the script is written for; "
+                           "with --form, the file's version unless this is given");
     command.add_option("-o,--output", o->output, "write the script to FILE instead of standard output");
     return [o] { return generate(*o); };
 }

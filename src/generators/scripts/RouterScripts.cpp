@@ -35,12 +35,38 @@ Result generate_online_count(const OnlineCountFields& f) {
     return Result::ok(b.str());
 }
 
+namespace {
+
+// `text` with its first `from` replaced by `to`: a 7.x change to a line that a template holds once.
+std::string replaced(std::string text, std::string_view from, std::string_view to) {
+    if (const std::size_t at = text.find(from); at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+
+// A router-side script (not yet quoted) that reads [/system clock get date] into `date` and cuts it
+// apart as 6.x gives it: for 7.x, the line that turns a 7.10+ date into that form follows.
+std::string with_date_for(std::string script, RouterOs v) {
+    constexpr std::string_view kDate = ":local date [/system clock get date]\r\n";
+    const std::string line = date_as_v6_line(v, "date");
+    if (line.empty()) return script;
+    return replaced(std::move(script), kDate, std::string(kDate) + line + "\r\n");
+}
+
+}  // namespace
+
 Result generate_scheduled_backup(const ScheduledBackupFields& f) {
-    return Result::ok(
-        fill_placeholders(script_template("scheduled_backup.rsc"), {
-                                                                       {"{执行周期}", bare_time(f.interval)},
-                                                                       {"{执行时间}", bare_time(f.time)},
-                                                                   }));
+    std::string script = script_template("scheduled_backup.rsc");
+    if (f.routeros == RouterOs::v7) {
+        // The scheduler keeps the script in on-event, already quoted line by line in the template.
+        constexpr std::string_view kDate = "\\n:local date [/system clock get date]\\r\\\r\n";
+        script =
+            replaced(std::move(script), kDate,
+                     std::string(kDate) + "    \\n" + escape_value(date_as_v6_line(f.routeros, "date")) + "\\r\\\r\n");
+    }
+    return Result::ok(fill_placeholders(script, {
+                                                    {"{执行周期}", bare_time(f.interval)},
+                                                    {"{执行时间}", bare_time(f.time)},
+                                                }));
 }
 
 const std::array<MailProvider, 3>& mail_providers() {
@@ -58,16 +84,26 @@ const MailProvider& sending_provider(int sender_index) {
 
 Result generate_mail_backup(const MailBackupFields& f) {
     const MailProvider& smtp = sending_provider(f.sender_index);
-    const std::string script = fill_placeholders(
-        script_template("mail_backup.rsc"), {
-                                                {"{smtp}", escape_value(smtp.smtp)},
-                                                {"{端口}", std::to_string(smtp.port)},
-                                                {"{寄件邮箱前缀}", escape_value(f.sender_prefix)},
-                                                {"{收件邮箱}", escape_value(f.recipient_prefix + f.recipient_domain)},
-                                                {"{寄件邮箱}", escape_value(f.sender_prefix + f.sender_domain)},
-                                                {"{密码}", escape_value(f.password)},
-                                                {"{接口}", escape_value(f.interface)},
-                                            });
+    std::string source = script_template("mail_backup.rsc");
+    if (f.routeros == RouterOs::v7) {
+        source = with_date_for(std::move(source), f.routeros);
+        // 7.x names the mail server server= (7.12 on) and TLS tls=; the providers' port talks TLS from
+        // the first byte, which 7.x calls tls=yes (starttls would wait for a plain greeting that never
+        // comes). 7.x has no package named "system": the version is the resource's.
+        source = replaced(std::move(source), "/tool e-mail set address=$smtpp port=$ports start-tls=tls-only",
+                          "/tool e-mail set server=$smtpp port=$ports tls=yes");
+        source = replaced(std::move(source), "[/system package get system version]", "[/system resource get version]");
+    }
+    const std::string script =
+        fill_placeholders(source, {
+                                      {"{smtp}", escape_value(smtp.smtp)},
+                                      {"{端口}", std::to_string(smtp.port)},
+                                      {"{寄件邮箱前缀}", escape_value(f.sender_prefix)},
+                                      {"{收件邮箱}", escape_value(f.recipient_prefix + f.recipient_domain)},
+                                      {"{寄件邮箱}", escape_value(f.sender_prefix + f.sender_domain)},
+                                      {"{密码}", escape_value(f.password)},
+                                      {"{接口}", escape_value(f.interface)},
+                                  });
     ScriptBuilder b;
     b.line("/system script remove [find name=Mavek_MailBackup]");
     b.block(
@@ -93,9 +129,10 @@ Result generate_pcc_rebalance() {
     return Result::ok(b.str());
 }
 
-Result generate_expiry_reminder() {
-    return Result::ok(fill_placeholders(script_template("expiry_reminder.rsc"),
-                                        {{"{脚本}", quote_script(script_template("expiry_reminder_source.rsc"))}}));
+Result generate_expiry_reminder(RouterOs v) {
+    return Result::ok(
+        fill_placeholders(script_template("expiry_reminder.rsc"),
+                          {{"{脚本}", quote_script(with_date_for(script_template("expiry_reminder_source.rsc"), v))}}));
 }
 
 // The pages.
@@ -192,14 +229,15 @@ Outcome run_online_count(const Form& form, Env&) {
     }));
 }
 
-Outcome run_scheduled_backup(const Form& form, Env&) {
+Outcome run_scheduled_backup(const Form& form, Env& env) {
     return Outcome::from(generate_scheduled_backup({
         .time = form.text(name::backup_time),
         .interval = form.text(name::backup_interval),
+        .routeros = env.routeros,
     }));
 }
 
-Outcome run_mail_backup(const Form& form, Env&) {
+Outcome run_mail_backup(const Form& form, Env& env) {
     return Outcome::from(generate_mail_backup({
         .recipient_prefix = form.text(name::recipient),
         .recipient_domain = form.text(name::recipient_domain),
@@ -208,6 +246,7 @@ Outcome run_mail_backup(const Form& form, Env&) {
         .sender_domain = form.text(name::sender_domain),
         .password = form.text(name::mail_password),
         .interface = form.text(name::mail_interface),
+        .routeros = env.routeros,
     }));
 }
 
@@ -215,8 +254,8 @@ Outcome run_pcc_rebalance(const Form&, Env&) {
     return Outcome::from(generate_pcc_rebalance());
 }
 
-Outcome run_expiry_reminder(const Form&, Env&) {
-    return Outcome::from(generate_expiry_reminder());
+Outcome run_expiry_reminder(const Form&, Env& env) {
+    return Outcome::from(generate_expiry_reminder(env.routeros));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "forms/page_entry.hpp"
+#include "script/routeros.hpp"
 
 namespace vorlix {
 
@@ -22,6 +23,7 @@ Result generate_online_count(const OnlineCountFields& f);
 struct ScheduledBackupFields {
     std::string time;      // time of day of the first backup
     std::string interval;  // time between backups
+    RouterOs routeros = RouterOs::v6;
 };
 Result generate_scheduled_backup(const ScheduledBackupFields& f);
 
@@ -44,6 +46,7 @@ struct MailBackupFields {
     std::string sender_domain;                       // its text
     std::string password;                            // the sender's mail password
     std::string interface;                           // whose address the mail reports
+    RouterOs routeros = RouterOs::v6;
 };
 // The script is stored under a name of its own (any older one of that name removed first) and run
 // at once: stored, its :local variables live through the whole script, and it can be run again.
@@ -56,7 +59,7 @@ Result generate_pcc_rebalance();
 // Page "pppoe到期提醒": HTTP requests redirected now and then to the router's web proxy, whose error
 // page tells the user, and a daily script that gives secrets that expire within three days a
 // reminder address and disables expired ones.
-Result generate_expiry_reminder();
+Result generate_expiry_reminder(RouterOs v = RouterOs::v6);
 
 const PageSpec& online_count_page_spec();
 const PageSpec& scheduled_backup_page_spec();

@@ -46,7 +46,8 @@ const std::array<FixedCommand, kFixedCommandCount>& fixed_commands() {
         {"按钮_03恢复初始化", "ROS恢复安装默认(初始化脚本)", "/system reset-configuration", true},
         {"按钮_03系统时间", "查看系统时间", "/system clock print"},
         {"按钮_03系统信息", "查看系统常规信息", "/system resource print"},
-        {"按钮_03系统PCI", "查看系统PCI信息", "/system resource pci print"},
+        // Later 7.x lists PCI devices with the rest of the hardware.
+        {"按钮_03系统PCI", "查看系统PCI信息", "/system resource pci print", false, "/system resource hardware print"},
         {"按钮_03ROS版本", "查看ROS版本等级许可", "/system license print"},
         {"按钮_03组件情况", "查看系统组件包安装情况", "/system package print"},
         {"按钮_03系统管理员", "查看系统管理员列表", "/user print"},
@@ -124,10 +125,16 @@ Result generate_connection_cleanup(std::string_view interval) {
                       " interval=" + bare_time(interval) + " disabled=no");
 }
 
-Result generate_time_sync() {
+std::string_view fixed_command_text(const FixedCommand& c, RouterOs v) {
+    return v == RouterOs::v7 && !c.v7_text.empty() ? c.v7_text : std::string_view(c.text);
+}
+
+Result generate_time_sync(RouterOs v) {
     ScriptBuilder b;
-    b.line("/system ntp client set mode=unicast primary-ntp=" + quote_text(kPrimaryNtp) +
-           " secondary-ntp=" + quote_text(kSecondaryNtp) + " enabled=yes");
+    // 7.x takes the two as one list, which a quoted address would split oddly: written bare there.
+    const auto server = [v](std::string_view a) { return v == RouterOs::v7 ? std::string(a) : quote_text(a); };
+    b.line("/system ntp client set mode=unicast " + ntp_servers_args(v, server(kPrimaryNtp), server(kSecondaryNtp)) +
+           " enabled=yes");
     b.line("/system clock set time-zone-name=" + quote_text("Asia/Shanghai"));
     b.line("/system clock manual set dst-delta=" + quote_text("+00:00") +
            " dst-end=" + quote_text("Sep/10/2011 00:00:00") + " dst-start=" + quote_text("Sep/10/2011 00:00:00") +
@@ -166,8 +173,8 @@ Result generate_restore(std::string_view name) {
 namespace {
 
 template <std::size_t I>
-Outcome run_fixed(const Form&, Env&) {
-    return Outcome::from(Result::ok(fixed_commands()[I].text));
+Outcome run_fixed(const Form&, Env& env) {
+    return Outcome::from(Result::ok(std::string(fixed_command_text(fixed_commands()[I], env.routeros))));
 }
 
 template <std::size_t... I>
@@ -181,8 +188,8 @@ Outcome run_identity(const Form& form, Env&) {
 Outcome run_connection_cleanup(const Form& form, Env&) {
     return Outcome::from(generate_connection_cleanup(form.text(name::cleanup_interval)));
 }
-Outcome run_time_sync(const Form&, Env&) {
-    return Outcome::from(generate_time_sync());
+Outcome run_time_sync(const Form&, Env& env) {
+    return Outcome::from(generate_time_sync(env.routeros));
 }
 Outcome run_dns_flush(const Form&, Env&) {
     return Outcome::from(generate_dns_flush());

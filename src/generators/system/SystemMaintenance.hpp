@@ -8,6 +8,7 @@
 #include "forms/outcome.hpp"
 #include "forms/page_entry.hpp"
 #include "script/ros_date.hpp"
+#include "script/routeros.hpp"
 
 namespace vorlix {
 
@@ -15,8 +16,11 @@ namespace vorlix {
 struct FixedCommand {
     std::string_view button, caption;
     std::string text;
-    bool destructive = false;  // reboots, stops or resets the router, or closes a way in
+    bool destructive = false;       // reboots, stops or resets the router, or closes a way in
+    std::string_view v7_text = {};  // the 7.x command where 7.x has none by the 6.x name
 };
+// The command a fixed button writes for version `v`.
+std::string_view fixed_command_text(const FixedCommand& c, RouterOs v);
 inline constexpr std::size_t kFixedCommandCount = 19;
 const std::array<FixedCommand, kFixedCommandCount>& fixed_commands();
 
@@ -31,7 +35,7 @@ Result generate_identity(std::string_view name);
 Result generate_connection_cleanup(std::string_view interval);
 
 // Three lines: the NTP client on two public servers, the Shanghai time zone, no daylight saving.
-Result generate_time_sync();
+Result generate_time_sync(RouterOs v = RouterOs::v6);
 
 // A scheduler entry that flushes the DNS cache once a day.
 Result generate_dns_flush();

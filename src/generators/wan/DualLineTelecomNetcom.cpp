@@ -106,6 +106,7 @@ Result generate_dual_line_setup(const DualLineFields& f) {
     // the other carrier's networks, and everything else, by destination, so without a mark the reply
     // could leave by the other line with the wrong source address and be dropped upstream.
     s.blank();
+    add_routing_tables(s, f.routeros, {"Tel_route", "Cnc_route"});
     s.line("/ip firewall mangle");
     const std::string lan_interface = bare_value(f.lan_interface);
     for (const auto& [line, tag] : {std::pair{&f.telecom, "Tel"}, std::pair{&f.netcom, "Cnc"}}) {
@@ -118,8 +119,9 @@ Result generate_dual_line_setup(const DualLineFields& f) {
     }
     s.line("/ip route");
     for (const auto& [line, tag] : {std::pair{&f.telecom, "Tel"}, std::pair{&f.netcom, "Cnc"}})
-        s.line("add dst-address=0.0.0.0/0 gateway=" + bare_value(line->gateway) +
-               " check-gateway=ping routing-mark=" + tag + "_route comment=" + quote_text(tag) + " disabled=no");
+        s.line("add dst-address=0.0.0.0/0 gateway=" + bare_value(line->gateway) + " check-gateway=ping " +
+               route_table_arg(f.routeros, std::string(tag) + "_route") + " comment=" + quote_text(tag) +
+               " disabled=no");
 
     std::vector<std::string> problems;
     if (auto p = gateway_problem(f.telecom.address, f.telecom.prefix, f.telecom.gateway))
@@ -184,7 +186,7 @@ DualLineLine read_line(const Form& form, const LineNames& n) {
     };
 }
 
-Outcome run_setup(const Form& form, Env&) {
+Outcome run_setup(const Form& form, Env& env) {
     return Outcome::from(generate_dual_line_setup({
         .lan_interface = form.text(name::lan),
         .lan_gateway = form.text(name::lan_gateway),
@@ -196,6 +198,7 @@ Outcome run_setup(const Form& form, Env&) {
         .mss = form.text(name::mss),
         // Only the Telecom button is read: with neither checked, Netcom is primary.
         .telecom_primary = form.checked(name::telecom_primary),
+        .routeros = env.routeros,
     }));
 }
 

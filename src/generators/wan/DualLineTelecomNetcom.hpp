@@ -5,6 +5,7 @@
 
 #include "forms/outcome.hpp"
 #include "forms/page_entry.hpp"
+#include "script/routeros.hpp"
 #include "script/script_builder.hpp"
 
 namespace vorlix {
@@ -18,6 +19,7 @@ struct DualLineFields {
     DualLineLine telecom, netcom;
     std::string mss;
     bool telecom_primary = true;
+    RouterOs routeros = RouterOs::v6;
 };
 
 // The base set-up: LAN and both WAN addresses, masquerading, the LAN's DNS queries redirected to the

@@ -5,6 +5,7 @@
 
 #include "generators/wan/WanScript.hpp"
 #include "script/quote.hpp"
+#include "script/routeros.hpp"
 #include "script/script_builder.hpp"
 
 namespace vorlix {
@@ -121,6 +122,9 @@ Result generate_fixed_load(const LoadBalanceFields& f, Balancing how) {
         b.line("/ip address add address=" + bare_value(cell_of(row, 0)) + " interface=" + bare_value(cell_of(row, 2)))
             .blank();
 
+    std::vector<std::string> tables;
+    for (std::size_t i = 1; i <= n; ++i) tables.push_back("ip_route_" + num(i));
+    add_routing_tables(b, f.routeros, tables);
     b.line("/ip firewall mangle");
     for (std::size_t i = 1; i <= n; ++i) {
         const WanLine& row = f.lines[i - 1];
@@ -144,8 +148,8 @@ Result generate_fixed_load(const LoadBalanceFields& f, Balancing how) {
     for (std::size_t i = 1; i <= n; ++i) {
         const WanLine& row = f.lines[i - 1];
         const std::string gateway = bare_value(pinned_gateway(cell_of(row, 1), cell_of(row, 2)));
-        b.line("add disabled=no distance=1 dst-address=0.0.0.0/0 gateway=" + gateway +
-               " check-gateway=ping routing-mark=ip_route_" + num(i));
+        b.line("add disabled=no distance=1 dst-address=0.0.0.0/0 gateway=" + gateway + " check-gateway=ping " +
+               route_table_arg(f.routeros, "ip_route_" + num(i)));
         b.line("add dst-address=0.0.0.0/0 gateway=" + gateway + " check-gateway=ping disabled=no distance=" + num(i));
         b.blank();
     }
@@ -172,6 +176,9 @@ Result generate_pppoe_load(const LoadBalanceFields& f, Balancing how) {
     b.line(mss_clamp_line(f.mss)).blank();
     for (std::size_t i = 1; i <= n; ++i) b.line(pppoe_client_line(i, f.lines[i - 1]));
 
+    std::vector<std::string> tables;
+    for (std::size_t i = 1; i <= n; ++i) tables.push_back("to_pppoe-out" + num(i));
+    add_routing_tables(b, f.routeros, tables);
     b.line("/ip firewall mangle");
     for (std::size_t i = 1; i <= n; ++i) {
         const std::string out = "pppoe-out" + num(i), conn = out + "_conn", route = "to_" + out;
@@ -194,7 +201,7 @@ Result generate_pppoe_load(const LoadBalanceFields& f, Balancing how) {
     for (std::size_t i = 1; i <= n; ++i) {
         const std::string head = "add dst-address=0.0.0.0/0 gateway=pppoe-out" + num(i) +
                                  " check-gateway=ping comment=" + quote_text(num(i) + "_route") + " disabled=no";
-        b.line(head + " distance=1 routing-mark=to_pppoe-out" + num(i));
+        b.line(head + " distance=1 " + route_table_arg(f.routeros, "to_pppoe-out" + num(i)));
         b.line(head + " distance=" + num(i));
     }
 
@@ -322,17 +329,25 @@ LoadBalanceFields pppoe_load_fields(const Form& form) {
 
 namespace {
 
-Outcome run_fixed_pcc(const Form& form, Env&) {
-    return Outcome::from(generate_fixed_load(fixed_load_fields(form), Balancing::pcc));
+Outcome run_fixed_pcc(const Form& form, Env& env) {
+    LoadBalanceFields f = fixed_load_fields(form);
+    f.routeros = env.routeros;
+    return Outcome::from(generate_fixed_load(f, Balancing::pcc));
 }
-Outcome run_fixed_nth(const Form& form, Env&) {
-    return Outcome::from(generate_fixed_load(fixed_load_fields(form), Balancing::nth));
+Outcome run_fixed_nth(const Form& form, Env& env) {
+    LoadBalanceFields f = fixed_load_fields(form);
+    f.routeros = env.routeros;
+    return Outcome::from(generate_fixed_load(f, Balancing::nth));
 }
-Outcome run_pppoe_pcc(const Form& form, Env&) {
-    return Outcome::from(generate_pppoe_load(pppoe_load_fields(form), Balancing::pcc));
+Outcome run_pppoe_pcc(const Form& form, Env& env) {
+    LoadBalanceFields f = pppoe_load_fields(form);
+    f.routeros = env.routeros;
+    return Outcome::from(generate_pppoe_load(f, Balancing::pcc));
 }
-Outcome run_pppoe_nth(const Form& form, Env&) {
-    return Outcome::from(generate_pppoe_load(pppoe_load_fields(form), Balancing::nth));
+Outcome run_pppoe_nth(const Form& form, Env& env) {
+    LoadBalanceFields f = pppoe_load_fields(form);
+    f.routeros = env.routeros;
+    return Outcome::from(generate_pppoe_load(f, Balancing::nth));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "forms/outcome.hpp"
 #include "forms/page_entry.hpp"
 #include "generators/wan/LineList.hpp"
+#include "script/routeros.hpp"
 
 namespace vorlix {
 
@@ -33,6 +34,7 @@ struct LoadBalanceFields {
     std::string mss;     // the PPPoE page's clamped TCP MSS (the fixed-address page writes none)
     int classifier = 0;  // selected item of the PCC drop-down list
     Rows lines;          // a snapshot of the page's line list
+    RouterOs routeros = RouterOs::v6;
 };
 
 // Fixed-address lines, cells: address/prefix, gateway, WAN interface. At least two lines.

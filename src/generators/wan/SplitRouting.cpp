@@ -4,6 +4,7 @@
 
 #include "generators/wan/WanScript.hpp"
 #include "script/quote.hpp"
+#include "script/routeros.hpp"
 #include "script/script_builder.hpp"
 
 namespace vorlix {
@@ -28,18 +29,24 @@ void head(ScriptBuilder& b, const SplitRoutingFields& f, std::string_view nat_op
 Result generate_fixed_split(const SplitRoutingFields& f) {
     const std::size_t n = f.lines.size();
     if (n < 2) return refuse_with_empty_caption("光纤线路至少需要2条以上的线路,才能启用分流功能!");
+    // 6.x marks routes with the line's number; a 7.x routing table gets a name that is not a number.
+    const auto mark_of = [&](std::size_t i) { return f.routeros == RouterOs::v7 ? "line_" + num(i) : num(i); };
     ScriptBuilder b;
     head(b, f, "");
+    std::vector<std::string> tables;
+    for (std::size_t i = 1; i <= n; ++i) tables.push_back(mark_of(i));
+    add_routing_tables(b, f.routeros, tables);
     for (std::size_t i = 1; i <= n; ++i) {
         const WanLine& row = f.lines[i - 1];
-        const std::string mark = num(i), comment = quote_text(num(i));
+        const std::string mark = mark_of(i), comment = quote_text(num(i));
         const std::string gateway = bare_value(pinned_gateway(cell_of(row, 1), cell_of(row, 2)));
         if (i > 1) b.blank();
         b.line("/ip address add address=" + bare_value(cell_of(row, 0)) + " interface=" + bare_value(cell_of(row, 2)) +
                " comment=" + comment);
         b.line("/ip firewall mangle add chain=prerouting src-address=" + bare_value(cell_of(row, 3)) +
                " action=mark-routing new-routing-mark=" + mark + " comment=" + comment);
-        b.line("/ip route add gateway=" + gateway + " check-gateway=ping routing-mark=" + mark + " comment=" + comment);
+        b.line("/ip route add gateway=" + gateway + " check-gateway=ping " + route_table_arg(f.routeros, mark) +
+               " comment=" + comment);
         b.line("/ip route add dst-address=0.0.0.0/0 gateway=" + gateway + " distance=" + num(i) +
                " check-gateway=ping comment=" + comment);
     }
@@ -51,6 +58,9 @@ Result generate_pppoe_split(const SplitRoutingFields& f) {
     if (n < 2) return refuse_with_empty_caption("至少需要2条以上的线路,才能启用分流功能!");
     ScriptBuilder b;
     head(b, f, "disabled=no ");
+    std::vector<std::string> tables;
+    for (std::size_t i = 1; i <= n; ++i) tables.push_back("routing_" + num(i));
+    add_routing_tables(b, f.routeros, tables);
     for (std::size_t i = 1; i <= n; ++i) {
         const WanLine& row = f.lines[i - 1];
         const std::string out = "pppoe-out" + num(i), mark = "routing_" + num(i);
@@ -59,7 +69,8 @@ Result generate_pppoe_split(const SplitRoutingFields& f) {
         b.line("/interface pppoe-client enable " + out);
         b.line("/ip firewall mangle add chain=prerouting src-address=" + bare_value(cell_of(row, 3)) +
                " action=mark-routing new-routing-mark=" + mark + " comment=" + quote_text(out) + " passthrough=no");
-        b.line("/ip route add disabled=no distance=1 dst-address=0.0.0.0/0 gateway=" + out + " routing-mark=" + mark);
+        b.line("/ip route add disabled=no distance=1 dst-address=0.0.0.0/0 gateway=" + out + " " +
+               route_table_arg(f.routeros, mark));
         b.line("/ip route add disabled=no distance=" + num(i) + " dst-address=0.0.0.0/0 gateway=" + out +
                " check-gateway=ping");
     }
@@ -228,11 +239,15 @@ SplitRoutingFields pppoe_split_fields(const Form& form) {
 
 namespace {
 
-Outcome run_fixed_split(const Form& form, Env&) {
-    return Outcome::from(generate_fixed_split(fixed_split_fields(form)));
+Outcome run_fixed_split(const Form& form, Env& env) {
+    SplitRoutingFields f = fixed_split_fields(form);
+    f.routeros = env.routeros;
+    return Outcome::from(generate_fixed_split(f));
 }
-Outcome run_pppoe_split(const Form& form, Env&) {
-    return Outcome::from(generate_pppoe_split(pppoe_split_fields(form)));
+Outcome run_pppoe_split(const Form& form, Env& env) {
+    SplitRoutingFields f = pppoe_split_fields(form);
+    f.routeros = env.routeros;
+    return Outcome::from(generate_pppoe_split(f));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "forms/outcome.hpp"
 #include "forms/page_entry.hpp"
 #include "generators/wan/LineList.hpp"
+#include "script/routeros.hpp"
 
 namespace vorlix {
 
@@ -20,6 +21,7 @@ struct SplitRoutingFields {
     std::string dns1, dns2;
     std::string mss;  // clamped TCP MSS
     Rows lines;       // a snapshot of the page's line list
+    RouterOs routeros = RouterOs::v6;
 };
 
 // Fixed-address lines, cells: address/prefix, gateway, WAN interface, LAN range. At least two lines.

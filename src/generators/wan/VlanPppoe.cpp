@@ -72,9 +72,11 @@ Result generate_vlan_pppoe(const VlanPppoeFields& f, RandomSource& random) {
                "max-message-age=20s mtu=1500 name=ADSL-" +
                num(i) + " priority=0x8000 protocol-mode=none transmit-hold-count=6");
     b.line("/interface bridge port");
+    // RouterOS 7 dropped external-fdb (learning hosts from the wireless registration table).
+    const std::string_view fdb = f.routeros == RouterOs::v7 ? "" : "external-fdb=auto ";
     for (std::size_t i = 1; i <= n; ++i)
-        b.line("add bridge=ADSL-" + num(i) + " disabled=no edge=auto external-fdb=auto horizon=none interface=vlan" +
-               num(i) + " path-cost=10 point-to-point=auto priority=0x80");
+        b.line("add bridge=ADSL-" + num(i) + " disabled=no edge=auto " + std::string(fdb) +
+               "horizon=none interface=vlan" + num(i) + " path-cost=10 point-to-point=auto priority=0x80");
     for (std::size_t i = 1; i <= n; ++i) {
         const WanLine& row = f.lines[i - 1];
         b.line("/interface pppoe-client add name=pppoe-out" + num(i) + " interface=ADSL-" + num(i) +
@@ -142,7 +144,9 @@ VlanPppoeFields vlan_pppoe_fields(const Form& form) {
 namespace {
 
 Outcome run_vlan_pppoe(const Form& form, Env& env) {
-    return Outcome::from(generate_vlan_pppoe(vlan_pppoe_fields(form), env.random));
+    VlanPppoeFields f = vlan_pppoe_fields(form);
+    f.routeros = env.routeros;
+    return Outcome::from(generate_vlan_pppoe(f, env.random));
 }
 
 }  // namespace

@@ -8,12 +8,14 @@
 #include "forms/page_entry.hpp"
 #include "generators/wan/LineList.hpp"
 #include "script/random.hpp"
+#include "script/routeros.hpp"
 
 namespace vorlix {
 
 struct VlanPppoeFields {
     std::string port;  // the physical port that carries every line's VLAN
     Rows lines;        // a snapshot of the page's line list
+    RouterOs routeros = RouterOs::v6;
 };
 
 // The vlan, bridge and bridge-port sections, then one client per line; at least one line. Every

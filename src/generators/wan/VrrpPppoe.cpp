@@ -39,8 +39,9 @@ Result generate_vrrp_pppoe(const VrrpPppoeFields& f) {
     ScriptBuilder b;
     b.line("/interface vrrp");
     for (std::size_t i = 1; i <= n; ++i)
-        b.line("add arp=enabled authentication=none disabled=no interface=" + bare_value(f.wan) +
-               " interval=1 mtu=1500 name=vrrp" + num(i) + " preemption-mode=yes priority=100 vrid=" + num(i));
+        b.line("add arp=enabled authentication=none disabled=no interface=" + bare_value(f.wan) + " interval=1 " +
+               (f.routeros == RouterOs::v7 ? "" : "mtu=1500 ") + "name=vrrp" + num(i) +
+               " preemption-mode=yes priority=100 vrid=" + num(i));
     // The port holds the network; each VRRP interface holds one host of it, its own number, so no
     // two interfaces share an address.
     b.line("/ip address");
@@ -52,6 +53,10 @@ Result generate_vrrp_pppoe(const VrrpPppoeFields& f) {
         b.line("/interface pppoe-client add name=" + quote_text(out(i)) + " interface=" + quote_text("vrrp" + num(i)) +
                " user=" + quote_value(cell_of(row, 0)) + " password=" + quote_value(cell_of(row, 1)) + " disabled=no");
     }
+    // RouterOS 7 sizes a VRRP interface from its port: it has no mtu of its own to set.
+    std::vector<std::string> tables;
+    for (std::size_t i = 1; i <= n; ++i) tables.push_back("to_" + out(i));
+    add_routing_tables(b, f.routeros, tables);
     b.line(
         "/ip firewall mangle add action=change-mss chain=forward comment=change-mss disabled=no new-mss=1440 "
         "protocol=tcp tcp-flags=syn");
@@ -73,7 +78,7 @@ Result generate_vrrp_pppoe(const VrrpPppoeFields& f) {
     // router a way out, line 1 first, the next line when a gateway stops answering.
     for (std::size_t i = 1; i <= n; ++i) {
         b.line("/ip route add comment=" + num(i) + " disabled=no distance=1 dst-address=0.0.0.0/0 gateway=" + out(i) +
-               " routing-mark=to_" + out(i) + " check-gateway=ping");
+               " " + route_table_arg(f.routeros, "to_" + out(i)) + " check-gateway=ping");
         b.line("/ip route add comment=" + num(i) + " disabled=no distance=" + num(i) +
                " dst-address=0.0.0.0/0 gateway=" + out(i) + " check-gateway=ping");
     }
@@ -135,8 +140,10 @@ VrrpPppoeFields vrrp_pppoe_fields(const Form& form) {
 
 namespace {
 
-Outcome run_vrrp_pppoe(const Form& form, Env&) {
-    return Outcome::from(generate_vrrp_pppoe(vrrp_pppoe_fields(form)));
+Outcome run_vrrp_pppoe(const Form& form, Env& env) {
+    VrrpPppoeFields f = vrrp_pppoe_fields(form);
+    f.routeros = env.routeros;
+    return Outcome::from(generate_vrrp_pppoe(f));
 }
 
 }  // namespace

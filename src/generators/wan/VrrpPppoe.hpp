@@ -10,6 +10,7 @@
 #include "forms/outcome.hpp"
 #include "forms/page_entry.hpp"
 #include "generators/wan/LineList.hpp"
+#include "script/routeros.hpp"
 
 namespace vorlix {
 
@@ -18,6 +19,7 @@ struct VrrpPppoeFields {
     std::string lan;     // the LAN interface
     std::string prefix;  // the first three octets of the addresses on the port and the VRRP interfaces
     Rows lines;          // a snapshot of the page's line list
+    RouterOs routeros = RouterOs::v6;
 };
 
 // The most lines one script can hold: line i takes VRID i and host PREFIX.i, and host .254 is the

@@ -213,7 +213,9 @@ const PageSpec& wireless_dhcp_page_spec() {
             button(name::generate, "5.X/6.X系列脚本生成").in(name::settings),
             group_box(name::tips_group, "小提示"),
             label(name::tips,
-                  "使用RouterOS做无线路由过程中,如对设置不是很清楚请尽量采用默认设置！只需要修改对应的IP和IP段即可！")
+                  "使用RouterOS做无线路由过程中,如对设置不是很清楚请尽量采用默认设置！只需要修改对应的IP和IP段即可！"
+                  "\n脚本使用 /interface wireless 菜单:适用于5.X/6.X,以及装有 wireless 包的7.X路由器;"
+                  "只装 wifi 包(/interface wifi)的7.X路由器不适用。")
                 .in(name::tips_group),
         }};
     return kPage;

@@ -159,20 +159,37 @@ std::string scope_after_edit(std::string_view text) {
 Result generate_route_table(const RouteTableFields& f) {
     // Every line is head + network + tail; the parameters are the same for all of them.
     std::string header, head, tail;
+    // 7.x sends routes and rules to a routing table that must exist first; main always does.
+    const auto table_first = [&](std::string_view table) {
+        if (f.routeros == RouterOs::v7 && !table.empty() && table != "main")
+            header = "/routing table add name=" + bare_value(table) + " fib\r\n" + header;
+    };
     switch (f.mode) {
-        case RouteTableMode::route:
+        case RouteTableMode::route: {
             if (f.gateway.empty()) return Result::refuse("请填写网关地址!", name::gateway, MessageIcon::information);
+            std::string type;
+            if (f.routeros == RouterOs::v6) {
+                type = optional("type", f.type);
+            } else {
+                RouteTypeArg t = route_type_arg(f.routeros, f.type);
+                if (t.error) return Result::refuse(*t.error, name::type, MessageIcon::warning);
+                type = std::move(t.text);
+            }
             header = "/ip route";
+            table_first(f.routing_mark);
             head = "add dst-address=";
-            tail = " gateway=" + bare_value(f.gateway) + " " + optional("check-gateway", f.check_gateway) +
-                   optional("type", f.type) + optional("distance", f.distance) + "scope=" + bare_value(f.scope) + " " +
-                   optional("target-scope", f.target_scope) + optional("routing-mark", f.routing_mark) +
+            tail = " gateway=" + bare_value(f.gateway) + " " + optional("check-gateway", f.check_gateway) + type +
+                   optional("distance", f.distance) + "scope=" + bare_value(f.scope) + " " +
+                   optional("target-scope", f.target_scope) +
+                   optional(f.routeros == RouterOs::v7 ? "routing-table" : "routing-mark", f.routing_mark) +
                    optional("pref-src", f.pref_src) + "disabled=no";
             break;
+        }
         case RouteTableMode::rule:
             if (f.rule_table.empty())
                 return Result::refuse("请填写必填参数 : table !", name::rule_table, MessageIcon::none);
-            header = "/ip route rule";
+            header = std::string(route_rule_menu(f.routeros));
+            table_first(f.rule_table);
             head = "add " + optional("src-address", f.rule_src_address) + "dst-address=";
             tail = " " + optional("routing-mark", f.rule_routing_mark) + optional("interface", f.rule_interface) +
                    "action=" + bare_value(rule_action_keyword(f.rule_action)) + " table=" + bare_value(f.rule_table) +
@@ -210,7 +227,7 @@ RouteTableMode chosen_mode(const Form& form) {
 }
 
 // All three generate buttons do the same: the mode radios decide, not the page the button is on.
-Outcome run_generate(const Form& form, Env&) {
+Outcome run_generate(const Form& form, Env& env) {
     return Outcome::from(generate_route_table({
         .list = chosen_list(form),
         .mode = chosen_mode(form),
@@ -229,6 +246,7 @@ Outcome run_generate(const Form& form, Env&) {
         .rule_table = form.text(name::rule_table),
         .list_name = form.text(name::list_name),
         .timeout = form.text(name::timeout),
+        .routeros = env.routeros,
     }));
 }
 

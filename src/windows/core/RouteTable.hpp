@@ -7,6 +7,7 @@
 #include "forms/outcome.hpp"
 #include "forms/page_entry.hpp"
 #include "script/isp_lists.hpp"
+#include "script/routeros.hpp"
 
 namespace vorlix {
 
@@ -23,10 +24,12 @@ struct RouteTableFields {
     std::string rule_src_address, rule_routing_mark, rule_interface, rule_action, rule_table;
     // "address list"
     std::string list_name, timeout;
+    RouterOs routeros = RouterOs::v6;
 };
 
 // A header line, then one line per network of the list. Refuses, naming the field, when the one
-// required field of the mode is empty: the gateway, the table or the list name.
+// required field of the mode is empty: the gateway, the table or the list name. For 7.x a routing
+// table the lines name (other than main) is created first, and a route type 7.x lacks is refused.
 // Example (gateway 10.0.0.1, other fields at their defaults, telecom), the first route:
 //   add dst-address=1.48.0.0/15 gateway=10.0.0.1 type=unicast scope=30 disabled=no
 Result generate_route_table(const RouteTableFields& f);
