@@ -332,8 +332,9 @@ int value_cells(ValueType type) {
         case ValueType::prefix:
             return 3;
         case ValueType::rate:
-        case ValueType::interface_name:
             return 8;
+        case ValueType::interface_name:
+            return kInterfaceCells;
         case ValueType::ports:
             return 11;
         case ValueType::ipv4:

@@ -25,6 +25,9 @@ inline constexpr int kLabelCapCells = 22;
 inline constexpr int kTextCells = 12, kTextMaxCells = 32;
 // A free-text box that starts with a short number or time (an MSS, a VLAN ID, "00:01:00") holds one.
 inline constexpr int kNumberCells = 10;
+// An interface box shows a dial-up client's name ("pppoe-out1") and longer ones ("pppoe-out-telecom")
+// whole.
+inline constexpr int kInterfaceCells = 18;
 // Rows a line list shows without scrolling, and lines a multi-line box prefers to show.
 inline constexpr int kListRows = 5;
 inline constexpr int kEditLines = 6;

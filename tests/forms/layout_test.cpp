@@ -75,7 +75,7 @@ TEST(Layout, FieldWidthsFollowTheValueType) {
     } cases[] = {
         {"prefix", edit("e", "", "24").typed(ValueType::prefix), 3},
         {"rate", edit("e", "", "").typed(ValueType::rate), 8},
-        {"interface", edit("e", "", "").typed(ValueType::interface_name), 8},
+        {"interface", edit("e", "", "").typed(ValueType::interface_name), layout::kInterfaceCells},
         {"ports", edit("e", "", "").typed(ValueType::ports), 11},
         {"IPv4", edit("e", "", "").typed(ValueType::ipv4), 15},
         {"MAC", edit("e", "", "").typed(ValueType::mac), 17},
@@ -93,6 +93,9 @@ TEST(Layout, FieldWidthsFollowTheValueType) {
         {"a drop-down list takes its natural width", drop_down("d", "", {"a"}, 0).typed(ValueType::ipv4), 0},
     };
     for (const Case& c : cases) EXPECT_EQ(layout::field_cells(c.in), c.want) << c.why;
+    // A dial-up client's interface and a longer name show whole in an interface box.
+    for (const std::string_view name : {"pppoe-out1", "pppoe-out-telecom"})
+        EXPECT_LE(layout::text_cells(name), layout::kInterfaceCells) << name;
 }
 
 // The pieces of a fields row, as "f:name", "l:text", "h:text".
