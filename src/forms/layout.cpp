@@ -162,8 +162,12 @@ private:
         // In the box of a line list, the rows above the list are the inputs of one line and its buttons.
         const bool lines_here = line_list_ != nullptr && !group.empty() && line_list_->group == group;
         Row lines{.kind = Row::Kind::line_inputs, .place = Row::Place::whole_width};
+        if (lines_here) lines.enter_presses = line_list_->add_button;
         const auto flush_lines = [&] {
-            if (!lines.units.empty()) out.push_back(std::exchange(lines, Row{lines.kind, lines.place}));
+            if (lines.units.empty()) return;
+            std::string enter = lines.enter_presses;
+            out.push_back(std::exchange(lines, Row{lines.kind, lines.place}));
+            lines.enter_presses = std::move(enter);
         };
         for (const Controls& row : rows) {
             const ControlSpec& first = *row.front();
@@ -284,6 +288,9 @@ private:
             if (!hint.empty()) pending = std::move(hint);
         }
         place_hint();
+        r.buttons_beside_list = row.size() > 1 && row.front()->kind == ControlKind::line_list &&
+                                std::all_of(row.begin() + 1, row.end(),
+                                            [](const ControlSpec* c) { return c->kind == ControlKind::button; });
         return r;
     }
 

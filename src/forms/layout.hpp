@@ -86,9 +86,14 @@ struct Row {
     std::string label, whole_label;
     std::vector<Piece> pieces;
     bool filled = false;  // a piece takes the room left; else the row keeps to the left
+    // fields: a list followed by buttons that act on its rows (up, down): the buttons stand in a column at
+    // the list's right, so they take none of the width of the row of inputs above the list.
+    bool buttons_beside_list = false;
     std::vector<Slot> slots;
     std::vector<std::vector<const ControlSpec*>> grid;
     std::vector<Row> units;  // line_inputs: a unit's label (if any) is its first piece
+    // line_inputs: the button that Enter in one of the inputs presses (the list's add button), or "".
+    std::string enter_presses;
 };
 
 // A group box or panel and what it holds.

@@ -193,7 +193,13 @@ TEST(Layout, BoxesTabSetsAndLineLists) {
                 group_box("线框", "线路"),
                 edit("线名", "名称:", "").in("线框"),
                 button("添加", "添加").in("线框").beside(),
-                line_list("线表", {{.title = "名称"}}).in("线框"),
+                [] {
+                    ControlSpec list = line_list("线表", {{.title = "名称"}}).in("线框");
+                    list.add_button = "添加";
+                    return list;
+                }(),
+                button("上移", "上移").in("线框").beside(),
+                button("下移", "下移").in("线框").beside(),
                 group_box("按钮框", "工具"),
                 button("一", "一").in("按钮框"),
                 button("二", "二").in("按钮框").beside(),
@@ -225,7 +231,13 @@ TEST(Layout, BoxesTabSetsAndLineLists) {
     ASSERT_EQ(lines.rows[0].kind, Row::Kind::line_inputs);
     ASSERT_EQ(lines.rows[0].units.size(), 1u);
     EXPECT_EQ(pieces(lines.rows[0].units[0]), (Pieces{"l:名称:", "f:线名+", "f:添加"}));
+    // Enter in an input of the line adds it, as its add button does.
+    EXPECT_EQ(lines.rows[0].enter_presses, "添加");
     EXPECT_EQ(lines.rows[1].place, Row::Place::whole_width);
+    // The buttons that move rows stand beside the list, not in the row of inputs.
+    EXPECT_EQ(pieces(lines.rows[1]), (Pieces{"f:线表+", "f:上移", "f:下移"}));
+    EXPECT_TRUE(lines.rows[1].buttons_beside_list);
+    EXPECT_FALSE(lines.rows[0].buttons_beside_list);
     EXPECT_EQ(pieces(plan.rows[5]), (Pieces{"f:生成"}));
     EXPECT_EQ(plan.rows[5].place, Row::Place::whole_width);
     const layout::Box& grid = plan.rows[6].slots[0].boxes[0];
