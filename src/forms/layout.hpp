@@ -113,8 +113,19 @@ struct Slot {
     std::vector<Box> boxes;
 };
 
+// Generate buttons that stay in view: a page taller than its window scrolls, and while any part of `box`
+// (a group box; null for the page itself) is in view but a button's own place is not, a front end shows
+// the button in a bar below the scrolled page. The fields a button uses are in its box, so the button
+// never hides while they show.
+struct KeptInView {
+    const ControlSpec* box = nullptr;
+    std::vector<const ControlSpec*> buttons;
+};
+
 struct Plan {
     std::vector<Row> rows;
+    // Every generate button of the page, by the box it belongs to, in the page's order.
+    std::vector<KeptInView> kept_in_view;
     // A page with a list or a text box lets it take the height; any other keeps its rows at the top.
     bool fills_height = false;
     // The label column: the widest shown label in cells, up to kLabelCapCells.

@@ -209,6 +209,7 @@ TEST(Layout, BoxesTabSetsAndLineLists) {
     PageEntry entry{.spec = &spec};
     entry.bindings.emplace_back("生成", nothing);
     entry.bindings.emplace_back("添加", nothing, BindingKind::action);
+    entry.bindings.emplace_back("三", nothing);
     const Plan plan = layout::plan(entry);
     EXPECT_TRUE(plan.fills_height);
     std::vector<Row::Kind> kinds;
@@ -245,6 +246,16 @@ TEST(Layout, BoxesTabSetsAndLineLists) {
     ASSERT_EQ(grid.rows[0].kind, Row::Kind::button_grid);
     ASSERT_EQ(grid.rows[0].grid.size(), 2u);
     EXPECT_EQ(grid.rows[0].grid[0].size(), 2u);
+    // The generate buttons stay in view with the box they are shown in: the one moved after the list
+    // with the page, the one in the grid with its box; buttons that only edit the page are not kept.
+    ASSERT_EQ(plan.kept_in_view.size(), 2u);
+    EXPECT_EQ(plan.kept_in_view[0].box, nullptr);
+    ASSERT_EQ(plan.kept_in_view[0].buttons.size(), 1u);
+    EXPECT_EQ(plan.kept_in_view[0].buttons[0]->name, "生成");
+    ASSERT_NE(plan.kept_in_view[1].box, nullptr);
+    EXPECT_EQ(plan.kept_in_view[1].box->name, "按钮框");
+    ASSERT_EQ(plan.kept_in_view[1].buttons.size(), 1u);
+    EXPECT_EQ(plan.kept_in_view[1].buttons[0]->name, "三");
 }
 
 // Every control of a plan, in the order the plan shows them.
@@ -301,6 +312,21 @@ TEST(Layout, EveryPagePlansEachControlOnce) {
             EXPECT_EQ(seen.size(), entry->spec->controls.size());
             EXPECT_GE(plan.label_cells, 0);
             EXPECT_LE(plan.label_cells, layout::kLabelCapCells);
+            // Each generate button is kept in view once, with a box that holds it or with the page.
+            std::map<std::string, int> kept;
+            for (const layout::KeptInView& k : plan.kept_in_view) {
+                for (const ControlSpec* b : k.buttons) {
+                    ++kept[b->name];
+                    if (k.box != nullptr && b->group != k.box->name) {
+                        const ControlSpec* inner = entry->spec->find(b->group);
+                        EXPECT_TRUE(inner != nullptr && inner->group == k.box->name)
+                            << b->name << " in " << k.box->name;
+                    }
+                }
+            }
+            for (const Binding& b : entry->bindings)
+                if (b.kind == BindingKind::generate && entry->spec->find(b.control) != nullptr)
+                    EXPECT_EQ(kept[b.control], 1) << b.control;
         }
     }
 }
