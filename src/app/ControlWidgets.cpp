@@ -18,6 +18,7 @@
 #include "app/ListWidgets.hpp"
 #include "app/QtText.hpp"
 #include "app/ScriptPane.hpp"
+#include "forms/checks.hpp"
 #include "forms/layout.hpp"
 
 namespace vorlix {
@@ -64,12 +65,35 @@ public:
     }
 };
 
+// A typed field shows while its text cannot be right (192.168.1.300 in an address box): a red frame, a
+// "valueProblem" property, and a tooltip that says what the field expects, after any tooltip of its own.
+// What can be right is the core's check, the one a press warns with.
+void watchValue(QWidget* field, const ControlSpec& c, const QString& text) {
+    const std::optional<std::string> problem = value_problem(c, text.toStdString());
+    const bool marked = field->property("valueProblem").toBool();
+    if (problem.has_value() == marked && !marked) return;
+    if (!marked) field->setProperty("ownToolTip", field->toolTip());
+    const QString own = field->property("ownToolTip").toString();
+    field->setProperty("valueProblem", problem.has_value());
+    if (!problem) {
+        field->setToolTip(own);
+        field->setStyleSheet({});
+        return;
+    }
+    field->setToolTip(own.isEmpty() ? qs(*problem) : own + QLatin1Char('\n') + qs(*problem));
+    field->setStyleSheet(QStringLiteral("%1 { border: 2px solid #c62828; border-radius: 2px; }")
+                             .arg(QLatin1String(field->metaObject()->className())));
+}
+
 // Edit boxes and password boxes.
 
 QWidget* createEdit(WidgetHost& host, const ControlSpec& c, int cells) {
     auto* edit = new QLineEdit(qs(c.text), host.hostWidget());
     if (c.kind == ControlKind::password) edit->setEchoMode(QLineEdit::Password);
     sizeEdit(edit, cells);
+    if (c.type != ValueType::text)
+        QObject::connect(edit, &QLineEdit::textChanged, edit,
+                         [edit, &c](const QString& text) { watchValue(edit, c, text); });
     // A box the page watches reacts to every change of its text, or to being left (one that fills
     // itself in again). Text set by a reaction is no change the user made: it runs nothing.
     if (const Binding* b = host.binding(c.name); b != nullptr && b->kind == BindingKind::change)
@@ -204,6 +228,9 @@ QWidget* createCombo(WidgetHost& host, const ControlSpec& c, int cells) {
     if (c.kind == ControlKind::editable_combo) {
         combo->setEditable(true);
         combo->setEditText(qs(c.text));
+        if (c.type != ValueType::text)
+            QObject::connect(combo, &QComboBox::editTextChanged, combo,
+                             [combo, &c](const QString& text) { watchValue(combo, c, text); });
         if (cells > 0) {
             combo->setMinimumContentsLength(cells);
             combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);

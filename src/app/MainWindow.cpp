@@ -338,18 +338,14 @@ void MainWindow::ensurePage(int outer, int inner) {
         }
         return;
     }
-    auto* view = new PageView(*entry, nullptr, m_traditional ? &m_pack : nullptr);
+    // A page taller than the frame scrolls, its generate buttons kept in view.
+    auto* view = new PageView(*entry, nullptr, m_traditional ? &m_pack : nullptr, PageView::Scrolling::with_button_bar);
     if (m_traditional) applyLanguagePack(view, m_pack);
     connect(view, &PageView::scriptReady, m_scriptPane,
             [this](const std::string& script) { m_scriptPane->setScript(script); });
     connect(view, &PageView::statusReady, m_scriptPane,
             [this](const QString& text) { m_scriptPane->showStatus(text); });
-    // A page taller than the frame scrolls instead of being cut off.
-    auto* scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(view);
-    holder->layout()->addWidget(scroll);
+    holder->layout()->addWidget(view);
     pages[static_cast<std::size_t>(inner)] = view;
 }
 

@@ -5,6 +5,8 @@
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QUrl>
 #include <exception>
 
@@ -53,6 +55,10 @@ void PageView::press(std::string_view control) {
     try {
         Env env = windowEnv(m_random);
         const Outcome outcome = vorlix::press(m_entry, collect(), control, env);
+        // What throws away the user's typing happens only on a yes.
+        if (outcome.confirm &&
+            showMessage({.text = *outcome.confirm, .icon = MessageIcon::yes_no}, window()) != QMessageBox::Yes)
+            return;
         deliver(outcome);
         // Once any message box is closed, the script pane says what the press left there.
         if (outcome.script)
@@ -86,9 +92,14 @@ void PageView::deliver(const Outcome& outcome) {
     if (outcome.web_page) QDesktopServices::openUrl(QUrl(qs(*outcome.web_page)));
     // Only a window with a script pane of its own has buttons that insert.
     if (outcome.insertion && m_pane != nullptr) m_pane->insert(*outcome.insertion);
+    if (QWidget* w = control(outcome.focus)) w->setFocus(Qt::OtherFocusReason);
     if (outcome.message) {
         showMessage(*outcome.message, window());
-        if (QWidget* w = control(outcome.message->focus)) w->setFocus(Qt::OtherFocusReason);
+        if (QWidget* w = control(outcome.message->focus)) {
+            w->setFocus(Qt::OtherFocusReason);
+            // A value to correct is selected, so typing replaces it.
+            if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->selectAll();
+        }
     }
 }
 

@@ -14,7 +14,9 @@
 #include "forms/page_entry.hpp"
 #include "script/random.hpp"
 
+class QAbstractButton;
 class QButtonGroup;
+class QScrollArea;
 class QFormLayout;
 class QLabel;
 class QTabWidget;
@@ -30,7 +32,12 @@ public:
     // With a language pack, the row labels and hints are built from its texts, so that the label
     // column and a long label's shortening measure what is shown; the pack's other texts (captions,
     // edit contents) are applied afterwards with applyLanguagePack.
-    explicit PageView(const PageEntry& entry, QWidget* parent = nullptr, const LanguagePack* pack = nullptr);
+    //
+    // A view that scrolls (a page of the main window) holds its rows in a scroll area of its own, with the
+    // bar of the generate buttons the plan keeps in view below it; a side window's view is laid out whole.
+    enum class Scrolling { none, with_button_bar };
+    explicit PageView(const PageEntry& entry, QWidget* parent = nullptr, const LanguagePack* pack = nullptr,
+                      Scrolling scrolling = Scrolling::none);
 
     const PageSpec& spec() const { return *m_entry.spec; }
     const PageEntry& entry() const { return m_entry; }
@@ -38,6 +45,12 @@ public:
     QWidget* control(std::string_view name) const;
     // The page's own script pane, where its presses put their scripts; null for a page without one.
     ScriptPane* scriptPane() const { return m_pane; }
+
+    // The scroll area of a view that scrolls, else null.
+    QScrollArea* scrollArea() const { return m_scroll; }
+    // The stand-in that the button bar shows for generate button `name` while the button itself is out of
+    // view, or null (the view does not scroll, or `name` is no generate button).
+    QAbstractButton* standIn(std::string_view name) const;
 
     // The values the widgets show now.
     Form collect() const;
@@ -66,6 +79,10 @@ private:
     void connectTabs();
     void connectCollapses();
     void connectUnmasking();
+    void buildButtonBar(const layout::Plan& plan);
+    // Shows in the bar the stand-ins of the buttons out of view whose box is in view.
+    void updateButtonBar();
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     // WidgetHost
     QWidget* hostWidget() override { return this; }
@@ -92,6 +109,21 @@ private:
     std::vector<QLabel*> m_gridLabels;
     // Panels beside a script pane's panel, held to their least width once the page is built.
     std::vector<QWidget*> m_narrowPanels;
+    // A view that scrolls: its scroll area, the widget that holds the rows, and the button bar with one
+    // stand-in per generate button (box: the group box the button belongs to, null for the page).
+    struct StandIn {
+        QWidget* box = nullptr;
+        QAbstractButton* button = nullptr;
+        QAbstractButton* stand_in = nullptr;
+        QLabel* title = nullptr;  // the box's title in the bar, before its first stand-in, or null
+    };
+    QScrollArea* m_scroll = nullptr;
+    QWidget* m_body = nullptr;
+    QWidget* m_bar = nullptr;
+    std::vector<StandIn> m_standIns;
+    // Inputs of a line of a line list, and the button that Enter in them presses.
+    std::map<const QObject*, std::string> m_enterPresses;
+    bool m_barPending = false;
 };
 
 }  // namespace vorlix

@@ -109,6 +109,29 @@ std::string_view type_words(ValueType type) {
     return "文本";
 }
 
+// A value of the type, shown after the words; "" where the words carry their own example.
+std::string_view type_example(ValueType type) {
+    switch (type) {
+        case ValueType::ipv4:
+            return "192.168.1.1";
+        case ValueType::prefix:
+            return "24";
+        case ValueType::ipv4_net:
+            return "192.168.1.0/24";
+        case ValueType::address_range:
+            return "10.10.10.2-10.10.10.254";
+        case ValueType::ports:
+            return "80 或 21-80";
+        case ValueType::interface_name:
+            return "ether1";
+        case ValueType::rate:
+        case ValueType::mac:
+        case ValueType::text:
+            break;
+    }
+    return "";
+}
+
 bool one_line(ControlKind kind) {
     return kind == ControlKind::edit || kind == ControlKind::password || kind == ControlKind::editable_combo;
 }
@@ -332,15 +355,30 @@ std::optional<Message> gbk_problem(const PageSpec& page, const Form& form, const
     return std::nullopt;
 }
 
-std::vector<std::string> type_problems(const PageSpec& page, const Form& form, const ControlNames& read) {
-    std::vector<std::string> problems;
+std::string expected_value(ValueType type) {
+    std::string text = "应填写" + std::string(type_words(type));
+    if (const std::string_view example = type_example(type); !example.empty()) text += ",如 " + std::string(example);
+    return text;
+}
+
+std::optional<std::string> value_problem(const ControlSpec& control, std::string_view text) {
+    if (!one_line(control.kind) || fits(control.type, text)) return std::nullopt;
+    return expected_value(control.type);
+}
+
+TypeProblems type_problems(const PageSpec& page, const Form& form, const ControlNames& read) {
+    TypeProblems problems;
+    std::string_view control;
     const auto report = [&](std::string what, std::string_view value, ValueType type) {
-        problems.push_back("「" + what + "」的值「" + std::string(value) + "」不是" + std::string(type_words(type)));
+        problems.lines.push_back("「" + what + "」的值「" + std::string(value) + "」不是" +
+                                 std::string(type_words(type)));
+        if (problems.first.empty()) problems.first = std::string(control);
     };
     for (const ControlSpec& c : page.controls) {
         if (!read.contains(c.name)) continue;
         const FieldValue* v = form.find(c.name);
         if (v == nullptr) continue;
+        control = c.name;
         if (one_line(c.kind) && !fits(c.type, v->text)) report(field_title(page, c), v->text, c.type);
         for (std::size_t r = 0; r < v->rows.size(); ++r)
             for (std::size_t k = 0; k < v->rows[r].size() && k < c.columns.size(); ++k)

@@ -62,8 +62,22 @@ std::optional<Message> empty_problem(const PageSpec& page, const Form& form, con
 // the control takes any Unicode): a refusal naming the field and the character.
 std::optional<Message> gbk_problem(const PageSpec& page, const Form& form, const ControlNames& read);
 
-// One line per read value that does not fit its type, naming the field and the value.
-std::vector<std::string> type_problems(const PageSpec& page, const Form& form, const ControlNames& read);
+// What a field takes, said to the user while a value does not fit: its type in words with an example.
+// Example: expected_value(ValueType::ipv4) == "应填写IPv4地址,如 192.168.1.1"
+std::string expected_value(ValueType type);
+
+// Whether a one-line input's text can be right, as the window shows it while the user types: nothing
+// when it fits the control's type (an empty text always does), else what the field expects. Controls
+// of other kinds, and free text, never have a problem.
+std::optional<std::string> value_problem(const ControlSpec& control, std::string_view text);
+
+// The read values that do not fit their type: one line each naming the field and the value, and the
+// first such control in page order (where the focus goes), "" when all fit.
+struct TypeProblems {
+    std::vector<std::string> lines;
+    std::string first;
+};
+TypeProblems type_problems(const PageSpec& page, const Form& form, const ControlNames& read);
 
 // The name a message gives a control, always a text the user sees on the page, never the control's
 // internal name: its label without the colon; where the label says nothing by itself (none, or "/"

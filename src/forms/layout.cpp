@@ -96,10 +96,36 @@ public:
         for (Row& row : plan.rows) place_later_tabs(row);
         for (const ControlSpec& c : spec_.controls) plan.fills_height = plan.fills_height || grows_down(c.kind);
         plan.label_cells = std::min(widest_label_, kLabelCapCells);
+        keep_in_view(plan.rows, nullptr, plan.kept_in_view);
         return plan;
     }
 
 private:
+    bool generates(const ControlSpec& c) const {
+        const Binding* b = c.kind == ControlKind::button ? entry_.binding(c.name) : nullptr;
+        return b != nullptr && b->kind == BindingKind::generate;
+    }
+
+    // The generate buttons of `rows`, under the group box they sit in (a panel belongs to the box around
+    // it); a button that the plan moved out of its box (after a list of lines) belongs to where it is shown.
+    void keep_in_view(const std::vector<Row>& rows, const ControlSpec* box, std::vector<KeptInView>& out) const {
+        const auto keep = [&](const ControlSpec* c) {
+            if (!generates(*c)) return;
+            if (out.empty() || out.back().box != box) out.push_back({box, {}});
+            out.back().buttons.push_back(c);
+        };
+        for (const Row& row : rows) {
+            for (const Piece& p : row.pieces)
+                if (p.what == Piece::What::field) keep(p.control);
+            for (const Controls& line : row.grid)
+                for (const ControlSpec* c : line) keep(c);
+            keep_in_view(row.units, box, out);
+            for (const Slot& slot : row.slots)
+                for (const Box& inner : slot.boxes)
+                    keep_in_view(inner.rows, inner.control->kind == ControlKind::group_box ? inner.control : box, out);
+        }
+    }
+
     std::string shown_label(const ControlSpec& c) const {
         if (pack_ != nullptr)
             if (const std::string* v = pack_->find(pack_section::input_label, c.name); v != nullptr && !v->empty())
@@ -162,8 +188,12 @@ private:
         // In the box of a line list, the rows above the list are the inputs of one line and its buttons.
         const bool lines_here = line_list_ != nullptr && !group.empty() && line_list_->group == group;
         Row lines{.kind = Row::Kind::line_inputs, .place = Row::Place::whole_width};
+        if (lines_here) lines.enter_presses = line_list_->add_button;
         const auto flush_lines = [&] {
-            if (!lines.units.empty()) out.push_back(std::exchange(lines, Row{lines.kind, lines.place}));
+            if (lines.units.empty()) return;
+            std::string enter = lines.enter_presses;
+            out.push_back(std::exchange(lines, Row{lines.kind, lines.place}));
+            lines.enter_presses = std::move(enter);
         };
         for (const Controls& row : rows) {
             const ControlSpec& first = *row.front();
@@ -284,6 +314,9 @@ private:
             if (!hint.empty()) pending = std::move(hint);
         }
         place_hint();
+        r.buttons_beside_list = row.size() > 1 && row.front()->kind == ControlKind::line_list &&
+                                std::all_of(row.begin() + 1, row.end(),
+                                            [](const ControlSpec* c) { return c->kind == ControlKind::button; });
         return r;
     }
 
@@ -332,8 +365,9 @@ int value_cells(ValueType type) {
         case ValueType::prefix:
             return 3;
         case ValueType::rate:
-        case ValueType::interface_name:
             return 8;
+        case ValueType::interface_name:
+            return kInterfaceCells;
         case ValueType::ports:
             return 11;
         case ValueType::ipv4:

@@ -25,6 +25,9 @@ inline constexpr int kLabelCapCells = 22;
 inline constexpr int kTextCells = 12, kTextMaxCells = 32;
 // A free-text box that starts with a short number or time (an MSS, a VLAN ID, "00:01:00") holds one.
 inline constexpr int kNumberCells = 10;
+// An interface box shows a dial-up client's name ("pppoe-out1") and longer ones ("pppoe-out-telecom")
+// whole.
+inline constexpr int kInterfaceCells = 18;
 // Rows a line list shows without scrolling, and lines a multi-line box prefers to show.
 inline constexpr int kListRows = 5;
 inline constexpr int kEditLines = 6;
@@ -83,9 +86,14 @@ struct Row {
     std::string label, whole_label;
     std::vector<Piece> pieces;
     bool filled = false;  // a piece takes the room left; else the row keeps to the left
+    // fields: a list followed by buttons that act on its rows (up, down): the buttons stand in a column at
+    // the list's right, so they take none of the width of the row of inputs above the list.
+    bool buttons_beside_list = false;
     std::vector<Slot> slots;
     std::vector<std::vector<const ControlSpec*>> grid;
     std::vector<Row> units;  // line_inputs: a unit's label (if any) is its first piece
+    // line_inputs: the button that Enter in one of the inputs presses (the list's add button), or "".
+    std::string enter_presses;
 };
 
 // A group box or panel and what it holds.
@@ -105,8 +113,19 @@ struct Slot {
     std::vector<Box> boxes;
 };
 
+// Generate buttons that stay in view: a page taller than its window scrolls, and while any part of `box`
+// (a group box; null for the page itself) is in view but a button's own place is not, a front end shows
+// the button in a bar below the scrolled page. The fields a button uses are in its box, so the button
+// never hides while they show.
+struct KeptInView {
+    const ControlSpec* box = nullptr;
+    std::vector<const ControlSpec*> buttons;
+};
+
 struct Plan {
     std::vector<Row> rows;
+    // Every generate button of the page, by the box it belongs to, in the page's order.
+    std::vector<KeptInView> kept_in_view;
     // A page with a list or a text box lets it take the height; any other keeps its rows at the top.
     bool fills_height = false;
     // The label column: the widest shown label in cells, up to kLabelCapCells.

@@ -85,6 +85,12 @@ struct Outcome {
     // file can still check it). The window stays quiet and leaves its script pane as it is; the command line
     // says why and fails, so a caller never takes an empty answer for a script.
     std::optional<std::string> declined;
+    // A question (yes or no) the window asks before the outcome takes effect: "no" leaves the page as it
+    // was. Only an action that throws away what the user typed asks (a line removed from a list).
+    std::optional<std::string> confirm;
+    // The control that takes the focus after the outcome took effect, "" for none (a message's own focus
+    // comes after its box).
+    std::string focus;
 
     static Outcome from(Result r) {
         Outcome o;

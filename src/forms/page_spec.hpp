@@ -101,6 +101,8 @@ struct ControlSpec {
     // An input that a press using it refuses while it is empty: a password, of which none ships with
     // the program, so that nothing is ever set up with a password everybody knows.
     bool required = false;
+    // A line list filled from input boxes: the button that adds a line (Enter in one of them presses it).
+    std::string add_button;
 
     // Modifiers, so that a page table reads as a list of calls.
     ControlSpec&& in(std::string_view group_name) && {

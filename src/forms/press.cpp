@@ -61,16 +61,18 @@ Outcome press(const PageEntry& page, const Form& form, std::string_view name, En
     if (auto m = empty_problem(spec, form, form.reads())) return refused(std::move(*m));
     if (o.script && o.script->size() > kMaxScriptBytes) return Outcome::from(too_long_script(o.script->size()));
     if (auto m = gbk_problem(spec, form, form.reads())) return refused(std::move(*m));
-    const std::vector<std::string> problems = type_problems(spec, form, form.reads());
-    if (!problems.empty()) {
+    const TypeProblems problems = type_problems(spec, form, form.reads());
+    if (!problems.lines.empty()) {
         std::string text = "脚本已生成,但以下输入不像路由器能接受的值,请检查:";
-        for (const std::string& p : problems) text += "\n" + p;
+        for (const std::string& p : problems.lines) text += "\n" + p;
         if (o.message) {
             o.message->text += "\n\n" + text;
             o.message->icon = MessageIcon::warning;
         } else {
             o.message = Message{std::move(text), MessageIcon::warning};
         }
+        // The user is taken to the first value to check, unless the generator's own warning names a field.
+        if (o.message->focus.empty()) o.message->focus = problems.first;
     }
     // Last, when nothing can refuse the press any more: what a record holds was made by this press.
     if (o.record) {

@@ -271,7 +271,33 @@ TEST(Checks, AValueOfTheWrongShapeIsAWarningBesideTheScript) {
     ASSERT_TRUE(o.message);
     EXPECT_EQ(o.message->icon, MessageIcon::warning);
     EXPECT_NE(o.message->text.find("「地址」的值「999.1.1.1」不是IPv4地址"), std::string::npos) << o.message->text;
+    // The focus goes to the field to check, so the user corrects it without looking for it.
+    EXPECT_EQ(o.message->focus, "ip");
     EXPECT_FALSE(press_with({{"ip", ""}}).message);
+}
+
+// While the user types, a field says what it expects as soon as its text cannot be right.
+TEST(Checks, AFieldSaysWhatItExpectsWhileItsTextCannotBeRight) {
+    struct Case {
+        const char* why;
+        ControlSpec control;
+        std::string_view text;
+        std::optional<std::string> want;
+    } cases[] = {
+        {"an address out of range", edit("e", "", "").typed(ValueType::ipv4), "192.168.1.300",
+         "应填写IPv4地址,如 192.168.1.1"},
+        {"a good address", edit("e", "", "").typed(ValueType::ipv4), "192.168.1.30", std::nullopt},
+        {"an empty box is not wrong yet", edit("e", "", "").typed(ValueType::ipv4), "", std::nullopt},
+        {"a prefix too long", edit("e", "", "").typed(ValueType::prefix), "33", "应填写0到32的掩码位数,如 24"},
+        {"an editable combo of rates", editable_combo("c", "", {"1M"}, "").typed(ValueType::rate), "2 M",
+         "应填写速率(如 512k、2M)"},
+        {"a password box is checked too", password("p", "", "").typed(ValueType::ports), "90-80",
+         "应填写端口或端口范围,如 80 或 21-80"},
+        {"free text takes anything", edit("e", "", ""), "192.168.1.300", std::nullopt},
+        {"a drop-down list is never typed into", drop_down("d", "", {"a"}, 0).typed(ValueType::ipv4), "x",
+         std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(value_problem(c.control, c.text), c.want) << c.why;
 }
 
 // A generator that repeats its inputs on every line refuses before building a script over the bound:

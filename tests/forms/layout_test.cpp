@@ -75,7 +75,7 @@ TEST(Layout, FieldWidthsFollowTheValueType) {
     } cases[] = {
         {"prefix", edit("e", "", "24").typed(ValueType::prefix), 3},
         {"rate", edit("e", "", "").typed(ValueType::rate), 8},
-        {"interface", edit("e", "", "").typed(ValueType::interface_name), 8},
+        {"interface", edit("e", "", "").typed(ValueType::interface_name), layout::kInterfaceCells},
         {"ports", edit("e", "", "").typed(ValueType::ports), 11},
         {"IPv4", edit("e", "", "").typed(ValueType::ipv4), 15},
         {"MAC", edit("e", "", "").typed(ValueType::mac), 17},
@@ -93,6 +93,9 @@ TEST(Layout, FieldWidthsFollowTheValueType) {
         {"a drop-down list takes its natural width", drop_down("d", "", {"a"}, 0).typed(ValueType::ipv4), 0},
     };
     for (const Case& c : cases) EXPECT_EQ(layout::field_cells(c.in), c.want) << c.why;
+    // A dial-up client's interface and a longer name show whole in an interface box.
+    for (const std::string_view name : {"pppoe-out1", "pppoe-out-telecom"})
+        EXPECT_LE(layout::text_cells(name), layout::kInterfaceCells) << name;
 }
 
 // The pieces of a fields row, as "f:name", "l:text", "h:text".
@@ -190,7 +193,13 @@ TEST(Layout, BoxesTabSetsAndLineLists) {
                 group_box("线框", "线路"),
                 edit("线名", "名称:", "").in("线框"),
                 button("添加", "添加").in("线框").beside(),
-                line_list("线表", {{.title = "名称"}}).in("线框"),
+                [] {
+                    ControlSpec list = line_list("线表", {{.title = "名称"}}).in("线框");
+                    list.add_button = "添加";
+                    return list;
+                }(),
+                button("上移", "上移").in("线框").beside(),
+                button("下移", "下移").in("线框").beside(),
                 group_box("按钮框", "工具"),
                 button("一", "一").in("按钮框"),
                 button("二", "二").in("按钮框").beside(),
@@ -200,6 +209,7 @@ TEST(Layout, BoxesTabSetsAndLineLists) {
     PageEntry entry{.spec = &spec};
     entry.bindings.emplace_back("生成", nothing);
     entry.bindings.emplace_back("添加", nothing, BindingKind::action);
+    entry.bindings.emplace_back("三", nothing);
     const Plan plan = layout::plan(entry);
     EXPECT_TRUE(plan.fills_height);
     std::vector<Row::Kind> kinds;
@@ -222,7 +232,13 @@ TEST(Layout, BoxesTabSetsAndLineLists) {
     ASSERT_EQ(lines.rows[0].kind, Row::Kind::line_inputs);
     ASSERT_EQ(lines.rows[0].units.size(), 1u);
     EXPECT_EQ(pieces(lines.rows[0].units[0]), (Pieces{"l:名称:", "f:线名+", "f:添加"}));
+    // Enter in an input of the line adds it, as its add button does.
+    EXPECT_EQ(lines.rows[0].enter_presses, "添加");
     EXPECT_EQ(lines.rows[1].place, Row::Place::whole_width);
+    // The buttons that move rows stand beside the list, not in the row of inputs.
+    EXPECT_EQ(pieces(lines.rows[1]), (Pieces{"f:线表+", "f:上移", "f:下移"}));
+    EXPECT_TRUE(lines.rows[1].buttons_beside_list);
+    EXPECT_FALSE(lines.rows[0].buttons_beside_list);
     EXPECT_EQ(pieces(plan.rows[5]), (Pieces{"f:生成"}));
     EXPECT_EQ(plan.rows[5].place, Row::Place::whole_width);
     const layout::Box& grid = plan.rows[6].slots[0].boxes[0];
@@ -230,6 +246,16 @@ TEST(Layout, BoxesTabSetsAndLineLists) {
     ASSERT_EQ(grid.rows[0].kind, Row::Kind::button_grid);
     ASSERT_EQ(grid.rows[0].grid.size(), 2u);
     EXPECT_EQ(grid.rows[0].grid[0].size(), 2u);
+    // The generate buttons stay in view with the box they are shown in: the one moved after the list
+    // with the page, the one in the grid with its box; buttons that only edit the page are not kept.
+    ASSERT_EQ(plan.kept_in_view.size(), 2u);
+    EXPECT_EQ(plan.kept_in_view[0].box, nullptr);
+    ASSERT_EQ(plan.kept_in_view[0].buttons.size(), 1u);
+    EXPECT_EQ(plan.kept_in_view[0].buttons[0]->name, "生成");
+    ASSERT_NE(plan.kept_in_view[1].box, nullptr);
+    EXPECT_EQ(plan.kept_in_view[1].box->name, "按钮框");
+    ASSERT_EQ(plan.kept_in_view[1].buttons.size(), 1u);
+    EXPECT_EQ(plan.kept_in_view[1].buttons[0]->name, "三");
 }
 
 // Every control of a plan, in the order the plan shows them.
@@ -286,6 +312,21 @@ TEST(Layout, EveryPagePlansEachControlOnce) {
             EXPECT_EQ(seen.size(), entry->spec->controls.size());
             EXPECT_GE(plan.label_cells, 0);
             EXPECT_LE(plan.label_cells, layout::kLabelCapCells);
+            // Each generate button is kept in view once, with a box that holds it or with the page.
+            std::map<std::string, int> kept;
+            for (const layout::KeptInView& k : plan.kept_in_view) {
+                for (const ControlSpec* b : k.buttons) {
+                    ++kept[b->name];
+                    if (k.box != nullptr && b->group != k.box->name) {
+                        const ControlSpec* inner = entry->spec->find(b->group);
+                        EXPECT_TRUE(inner != nullptr && inner->group == k.box->name)
+                            << b->name << " in " << k.box->name;
+                    }
+                }
+            }
+            for (const Binding& b : entry->bindings)
+                if (b.kind == BindingKind::generate && entry->spec->find(b.control) != nullptr)
+                    EXPECT_EQ(kept[b.control], 1) << b.control;
         }
     }
 }

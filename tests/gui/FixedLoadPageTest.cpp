@@ -123,23 +123,118 @@ TEST_F(FixedLoadPageTest, SelectingARowFillsTheInputsAndOnlyTheUserSelects) {
     EXPECT_EQ(text("编辑框_13配置网关"), QStringLiteral("10.0.0.1"));
     EXPECT_EQ(text("组合框_13配置网卡"), QStringLiteral("ether3"));
 
-    // Adding keeps the selected row selected, and the inputs keep what was typed: the list's new rows
-    // are not a row picked by the user.
+    // Adding keeps the selected row selected, and the inputs that are no key keep what was typed: the
+    // list's new rows are not a row picked by the user.
     add({"10.0.0.6", "30", "10.0.0.5", "ether4"});
     EXPECT_EQ(rows().size(), 3u);
     EXPECT_EQ(view->collect().index("超级列表框_13"), 1);
-    EXPECT_EQ(text("编辑框_13配置IP"), QStringLiteral("10.0.0.6"));
-    EXPECT_EQ(text("组合框_13配置网卡"), QStringLiteral("ether4"));
+    EXPECT_EQ(text("编辑框_13配置网关"), QStringLiteral("10.0.0.5"));
+    EXPECT_TRUE(messages.seen.empty());
 
-    // Deleting removes the selected row and leaves none selected.
+    // Deleting asks, then removes the selected row and leaves none selected.
+    messages.answer(QMessageBox::Yes);
     press("按钮_13删除账号");
+    ASSERT_EQ(messages.seen.size(), 1u);
+    EXPECT_EQ(messages.seen[0].icon, MessageIcon::yes_no);
+    EXPECT_EQ(messages.seen[0].text, "删除第2行「10.0.0.2/30 10.0.0.1 ether3」?");
     const Rows left = {{"218.85.167.150/24", "218.85.167.1", "ether2"}, {"10.0.0.6/30", "10.0.0.5", "ether4"}};
     EXPECT_EQ(rows(), left);
     EXPECT_EQ(view->collect().index("超级列表框_13"), -1);
     EXPECT_TRUE(list->selectedItems().isEmpty());
-    press("按钮_13删除账号");  // nothing selected: nothing goes
+    messages.seen.clear();
+    press("按钮_13删除账号");  // nothing selected: nothing goes, and the user is told why
     EXPECT_EQ(rows(), left);
-    EXPECT_TRUE(messages.seen.empty());
+    ASSERT_EQ(messages.seen.size(), 1u);
+    EXPECT_EQ(messages.seen[0].text, "请先在列表中选中要删除的一行");
+}
+
+// Enter in an input adds the line; the boxes of the line's keys are then empty and the first has the
+// focus, so the next line is typed at once and its add does not meet "已经被使用".
+TEST_F(FixedLoadPageTest, EnterAddsAndTheInputsAreReadyForTheNextLine) {
+    type(kDefaultLine);
+    QTest::keyClick(find<QLineEdit>("编辑框_13配置网关"), Qt::Key_Return);
+    ASSERT_EQ(rows().size(), 1u);
+    EXPECT_EQ(text("编辑框_13配置IP"), QString());
+    EXPECT_EQ(text("组合框_13配置网卡"), QString());
+    EXPECT_EQ(text("编辑框_13配置IP掩码"), QStringLiteral("24"));  // no key: kept for the next line
+    EXPECT_TRUE(find("编辑框_13配置IP")->hasFocus());
+
+    QTest::keyClicks(find<QLineEdit>("编辑框_13配置IP"), QStringLiteral("10.0.0.2"));
+    auto* port = find<QComboBox>("组合框_13配置网卡");
+    port->setFocus();
+    QTest::keyClicks(port->lineEdit(), QStringLiteral("ether3"));
+    QTest::keyClick(port->lineEdit(), Qt::Key_Return);  // in an editable combo too, and no item is added
+    EXPECT_TRUE(messages.seen.empty()) << messages.seen.front().text;
+    EXPECT_EQ(rows(),
+              (Rows{{"218.85.167.150/24", "218.85.167.1", "ether2"}, {"10.0.0.2/24", "218.85.167.1", "ether3"}}));
+    EXPECT_EQ(port->findText(QStringLiteral("ether3")), 2);  // the list's own item, not a copy at the end
+    EXPECT_EQ(port->count(), static_cast<int>(fixed_load_page_spec().find("组合框_13配置网卡")->items.size()));
+
+    // Enter on emptied boxes adds no empty line: it says what is missing.
+    QTest::keyClick(find<QLineEdit>("编辑框_13配置IP"), Qt::Key_Return);
+    EXPECT_EQ(rows().size(), 2u);
+    ASSERT_EQ(messages.seen.size(), 1u);
+    EXPECT_EQ(messages.seen[0].text, "请先填写「IP地址」再添加");
+}
+
+// A removal answered with no keeps the line; modify without a row says so; rows move up and down, and
+// the line numbers of the script follow the list's order.
+TEST_F(FixedLoadPageTest, DeleteAsksModifyNeedsARowAndRowsMove) {
+    add(kDefaultLine);
+    add(kSecondLine);
+    press("按钮_13修改账号");
+    ASSERT_EQ(messages.seen.size(), 1u);
+    EXPECT_EQ(messages.seen[0].text, "请先在列表中选中要修改的一行");
+    EXPECT_TRUE(list->hasFocus());
+
+    clickRow(1);
+    messages.seen.clear();
+    messages.answer(QMessageBox::No);
+    press("按钮_13删除账号");
+    ASSERT_EQ(messages.seen.size(), 1u);
+    EXPECT_EQ(rows().size(), 2u);
+
+    press("按钮_13上移");
+    const Rows swapped = {{"10.0.0.2/30", "10.0.0.1", "ether3"}, {"218.85.167.150/24", "218.85.167.1", "ether2"}};
+    EXPECT_EQ(rows(), swapped);
+    EXPECT_EQ(view->collect().index("超级列表框_13"), 0);  // the moved row stays selected
+    press("按钮_13上移");                                  // already first
+    EXPECT_EQ(rows(), swapped);
+    press("按钮_13下移");
+    EXPECT_EQ(rows()[1], swapped[0]);
+    EXPECT_EQ(view->collect().index("超级列表框_13"), 1);
+}
+
+// A value that cannot be right shows while it is typed: the box is marked and its tooltip says what it
+// expects; once right again, the mark and the tip go. A press that warns about it puts the focus there.
+TEST_F(FixedLoadPageTest, AWrongValueIsMarkedWhileTypedAndFocusedAfterTheWarning) {
+    auto* gateway = find<QLineEdit>("编辑框_13内网网关");
+    gateway->setFocus();
+    gateway->selectAll();
+    QTest::keyClicks(gateway, QStringLiteral("192.168.1.300"));
+    EXPECT_TRUE(gateway->property("valueProblem").toBool());
+    EXPECT_TRUE(gateway->toolTip().contains(QStringLiteral("应填写IPv4地址,如 192.168.1.1")))
+        << gateway->toolTip().toStdString();
+    QTest::keyClick(gateway, Qt::Key_Backspace);
+    EXPECT_FALSE(gateway->property("valueProblem").toBool());
+    EXPECT_EQ(gateway->toolTip(), QString());
+    QTest::keyClick(gateway, Qt::Key_1);
+    QTest::keyClick(gateway, Qt::Key_1);  // 192.168.1.311
+
+    // An interface box is checked too, and the same rule marks it.
+    auto* port = find<QComboBox>("组合框_13配置网卡");
+    port->setEditText(QStringLiteral("a\"b"));
+    EXPECT_TRUE(port->property("valueProblem").toBool());
+    port->setEditText(QStringLiteral("pppoe-out1"));
+    EXPECT_FALSE(port->property("valueProblem").toBool());
+
+    add(kDefaultLine);
+    add(kSecondLine);  // the PCC script needs two lines
+    find("按钮_13PCC生成")->setFocus();
+    press("按钮_13PCC生成");
+    ASSERT_EQ(messages.seen.size(), 1u);
+    EXPECT_EQ(messages.seen[0].icon, MessageIcon::warning) << messages.seen[0].text;
+    EXPECT_TRUE(gateway->hasFocus());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTreeWidget>
 #include <algorithm>
@@ -124,7 +125,8 @@ TEST(PageLayout, LineListPagesShowFiveLinesAndGenerateAfterTheList) {
 
         Rows rows(6, Row(list_spec->columns.size(), "x"));
         view->apply({{list_spec->name, {.rows = rows}}});
-        QApplication::processEvents();
+        // The page's scroll area settles its size over a few turns of the event loop.
+        QTest::qWait(50);
         const QRect fifth = list->visualItemRect(list->topLevelItem(4));
         EXPECT_FALSE(fifth.isEmpty());
         EXPECT_LE(fifth.bottom(), list->viewport()->height());
@@ -145,10 +147,8 @@ TEST(PageLayout, LineListPagesShowFiveLinesAndGenerateAfterTheList) {
             previous = w;
         }
         // ...and are on screen without scrolling the page.
-        QWidget* viewport = view->parentWidget();
-        while (viewport != nullptr && qobject_cast<QScrollArea*>(viewport->parentWidget()) == nullptr)
-            viewport = viewport->parentWidget();
-        ASSERT_NE(viewport, nullptr);
+        ASSERT_NE(view->scrollArea(), nullptr);
+        QWidget* viewport = view->scrollArea()->viewport();
         const int listBottom = listTop + list->height();
         for (const Binding& b : entry->bindings) {
             if (b.kind != BindingKind::generate) continue;
@@ -159,6 +159,89 @@ TEST(PageLayout, LineListPagesShowFiveLinesAndGenerateAfterTheList) {
         }
     }
     EXPECT_GE(pages, 6);
+}
+
+// Where a widget is in the viewport of its page's scroll area.
+QRect inViewport(const QWidget* w, const QWidget* viewport) {
+    return {w->mapTo(viewport, QPoint(0, 0)), w->size()};
+}
+
+// Every page of the main window, at its default size and in a 1366x768 screen's room (1366x700 after
+// a taskbar), scrolled to the top and to the bottom: a generate button whose box shows is on screen,
+// in its place or as its stand-in in the bar below the page, and a click on the stand-in is a press.
+TEST(PageLayout, EveryGenerateButtonShowsWhileItsBoxDoes) {
+    MainWindow window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QSize sizes[] = {window.size(), QSize(1366, 700)};
+    int standIns = 0;
+    // A 1366x768 screen leaves the window 700 pixels after a taskbar: less than the window asks for on a
+    // larger screen, so its least size is lifted as such a screen's would be.
+    window.setMinimumSize(QSize(0, 0));
+    for (const QSize size : sizes) {
+        window.resize(size);
+        QTest::qWait(50);
+        ASSERT_EQ(window.size(), size);
+        for (const TreeItem& item : registry().tree()) {
+            const PageEntry* entry = registry().page_at(item.outer, item.inner);
+            if (entry == nullptr || entry->spec->controls.empty()) continue;
+            SCOPED_TRACE(std::string(item.text) + " at " + std::to_string(size.width()) + "x" +
+                         std::to_string(size.height()));
+            PageView* view = test::openPage(window, item.text);
+            ASSERT_NE(view, nullptr);
+            QScrollArea* scroll = view->scrollArea();
+            ASSERT_NE(scroll, nullptr);
+            QWidget* viewport = scroll->viewport();
+            const layout::Plan plan = layout::plan(*entry);
+            for (const int position :
+                 {scroll->verticalScrollBar()->minimum(), scroll->verticalScrollBar()->maximum()}) {
+                scroll->verticalScrollBar()->setValue(position);
+                QTest::qWait(50);
+                for (const layout::KeptInView& kept : plan.kept_in_view) {
+                    const QWidget* box = kept.box != nullptr ? view->control(kept.box->name) : nullptr;
+                    if (box != nullptr &&
+                        (!box->isVisible() || !inViewport(box, viewport).intersects(viewport->rect())))
+                        continue;
+                    for (const ControlSpec* b : kept.buttons) {
+                        SCOPED_TRACE(b->name);
+                        const QWidget* button = view->control(b->name);
+                        if (!button->isVisible()) continue;  // on a tab in the back
+                        const bool inPlace = viewport->rect().contains(inViewport(button, viewport));
+                        QAbstractButton* standIn = view->standIn(b->name);
+                        ASSERT_NE(standIn, nullptr);
+                        EXPECT_TRUE(inPlace || standIn->isVisible());
+                        if (!inPlace && standIn->isVisible()) {
+                            ++standIns;
+                            EXPECT_EQ(standIn->text(), qobject_cast<const QAbstractButton*>(button)->text());
+                        }
+                    }
+                }
+            }
+            scroll->verticalScrollBar()->setValue(0);
+        }
+    }
+    // The long pages (PPPoE server, port mapping, ...) lean on the bar.
+    EXPECT_GE(standIns, 6);
+}
+
+// A stand-in presses its button: the page's script comes out as from the button itself.
+TEST(PageLayout, AStandInInTheBarPressesItsButton) {
+    MainWindow window;
+    window.setMinimumSize(QSize(0, 0));
+    window.resize(1366, 700);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    PageView* view = test::openPage(window, "PPPoE服务器设置");
+    ASSERT_NE(view, nullptr);
+    QTest::qWait(50);
+    QAbstractButton* standIn = view->standIn("按钮_21生成");
+    ASSERT_NE(standIn, nullptr);
+    ASSERT_TRUE(standIn->isVisible());
+    std::string script;
+    QObject::connect(view, &PageView::scriptReady, [&script](const std::string& s) { script = s; });
+    test::MessageRecorder messages;
+    standIn->click();
+    EXPECT_NE(script.find("/interface pppoe-server server"), std::string::npos) << script;
 }
 
 }  // namespace

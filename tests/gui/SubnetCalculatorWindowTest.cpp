@@ -61,7 +61,7 @@ TEST_F(SubnetCalculatorWindowTest, EveryKeyAndEverySliderMoveShowsTheResultAtOnc
     slider->setValue(23);
     slider->setFocus();
     QTest::keyClick(slider, Qt::Key_Right);  // to 24
-    EXPECT_EQ(shown("标签_位数"), QStringLiteral("24"));
+    EXPECT_EQ(find<QLineEdit>("编辑框_位数")->text(), QStringLiteral("24"));
     EXPECT_EQ(shown("标签_网络掩码十进制"), QStringLiteral("255.255.255.0"));
     EXPECT_EQ(shown("标签_子网地址十进制"), QStringLiteral("192.168.1.0"));
     EXPECT_EQ(shown("标签_广播地址十进制"), QStringLiteral("192.168.1.255"));
@@ -87,6 +87,27 @@ TEST_F(SubnetCalculatorWindowTest, EveryKeyAndEverySliderMoveShowsTheResultAtOnc
     EXPECT_EQ(find<QLineEdit>("编辑框_ip1")->text(), QStringLiteral("192"));
     EXPECT_EQ(shown("标签_子网地址十进制"), QStringLiteral("192.168.1.255"));
     EXPECT_EQ(mainWindow.findChildren<SideWindow*>().size(), 1);
+}
+
+// An address pasted into the first box fills the four boxes; a prefix length typed in its box moves the
+// slider; a dot typed after an octet moves on to the next box.
+TEST_F(SubnetCalculatorWindowTest, APastedAddressSpreadsAndThePrefixCanBeTyped) {
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    auto* first = find<QLineEdit>("编辑框_ip1");
+    first->setFocus();
+    first->selectAll();
+    first->insert(QStringLiteral("192.168.1.10"));  // as a paste does
+    EXPECT_EQ(first->text(), QStringLiteral("192"));
+    EXPECT_EQ(find<QLineEdit>("编辑框_ip4")->text(), QStringLiteral("10"));
+    type("编辑框_位数", QStringLiteral("24"));
+    EXPECT_EQ(find<QSlider>("横向滚动条")->value(), 24);
+    EXPECT_EQ(shown("标签_子网地址十进制"), QStringLiteral("192.168.1.0"));
+
+    type("编辑框_ip1", QStringLiteral("10."));
+    EXPECT_EQ(first->text(), QStringLiteral("10"));
+    EXPECT_TRUE(find<QLineEdit>("编辑框_ip2")->hasFocus());
+    EXPECT_EQ(shown("标签_子网地址十进制"), QStringLiteral("10.168.1.0"));
 }
 
 // A form file loaded into the window gives the results of its values, as typing them would.

@@ -72,7 +72,7 @@ TEST(SubnetCalculator, LabelsShowEveryRowInDecimalAndBinary) {
     for (const SubnetLabel& l : subnet_labels(subnet_of(ip(192, 168, 1, 10), 24)))
         EXPECT_TRUE(shown.emplace(l.name, l.text).second) << "twice: " << l.name;
     const std::map<std::string, std::string> want = {
-        {"标签_位数", "24"},
+        {"编辑框_位数", "24"},
         {"标签_网络掩码十进制", "255.255.255.0"},
         {"标签_可用地址1", "192.168.1.1"},
         {"标签_可用地址2", "192.168.1.254"},
@@ -260,7 +260,7 @@ TEST(SubnetWindow, OpensShowingTheFirstPrefixOfTheZeroAddress) {
     const Form form = window_after({});
     EXPECT_EQ(form.index("横向滚动条"), 1);
     const std::pair<std::string_view, std::string_view> want[] = {
-        {"标签_位数", "1"},
+        {"编辑框_位数", "1"},
         {"标签_网络掩码十进制", "128.0.0.0"},
         {"标签_可用地址1", "0.0.0.1"},
         {"标签_可用地址2", "127.255.255.254"},
@@ -288,7 +288,7 @@ TEST(SubnetWindow, EveryOctetTypedAndEverySliderMoveShowsTheTabAnew) {
                          {"编辑框_ip3", "1"},
                          {"编辑框_ip4", "10"},
                          {"横向滚动条", "24"}});
-    EXPECT_EQ(shown(form, "标签_位数"), "24");
+    EXPECT_EQ(shown(form, "编辑框_位数"), "24");
     EXPECT_EQ(shown(form, "标签_网络掩码十进制"), "255.255.255.0");
     EXPECT_EQ(shown(form, "标签_子网地址十进制"), "192.168.1.0");
     EXPECT_EQ(shown(form, "标签_可用地址2"), "192.168.1.254");
@@ -304,6 +304,73 @@ TEST(SubnetWindow, EveryOctetTypedAndEverySliderMoveShowsTheTabAnew) {
     form = window_after({{"编辑框_ip1", "abc"}, {"横向滚动条", "8"}});
     EXPECT_EQ(form.text("编辑框_ip1"), "abc");
     EXPECT_EQ(shown(form, "标签_子网地址十进制"), "0.0.0.0");
+}
+
+TEST(SubnetCalculator, AnAddressTypedIntoAnOctetBoxSpreadsOverTheBoxes) {
+    using Boxes = std::array<std::optional<std::string>, 4>;
+    struct Case {
+        const char* why;
+        std::size_t box;
+        std::string_view in;
+        std::optional<Boxes> boxes;  // none: no dot, the box reads as before
+        std::optional<int> prefix;
+        std::optional<std::size_t> next;
+    } cases[] = {
+        {"a whole address into the first box", 0, "192.168.1.10", Boxes{"192", "168", "1", "10"}, {}, {}},
+        {"with its prefix length", 0, "10.1.2.3/24", Boxes{"10", "1", "2", "3"}, 24, {}},
+        {"a prefix the slider lacks is left out", 0, "10.1.2.3/0", Boxes{"10", "1", "2", "3"}, {}, {}},
+        {"an octet past 255 is put back", 0, "192.168.1.300", Boxes{"192", "168", "1", "255"}, {}, {}},
+        {"into a later box: what does not fit is dropped",
+         2,
+         "1.2.3.4",
+         Boxes{std::nullopt, std::nullopt, "1", "2"},
+         {},
+         {}},
+        {"a dot typed after an octet moves on",
+         1,
+         "168.",
+         Boxes{std::nullopt, "168", std::nullopt, std::nullopt},
+         {},
+         2},
+        {"a dot in the last box moves nowhere",
+         3,
+         "10.",
+         Boxes{std::nullopt, std::nullopt, std::nullopt, "10"},
+         {},
+         {}},
+        {"spaces around a pasted address", 0, " 8.8.4.4 ", Boxes{"8", "8", "4", "4"}, {}, {}},
+        {"no dot: the box is left to the usual reading", 0, "192", {}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        const std::optional<SpreadAddress> spread = spread_address(c.box, c.in);
+        ASSERT_EQ(spread.has_value(), c.boxes.has_value());
+        if (!spread) continue;
+        EXPECT_EQ(spread->boxes, *c.boxes);
+        EXPECT_EQ(spread->prefix, c.prefix);
+        EXPECT_EQ(spread->next_box, c.next);
+    }
+}
+
+// Pasted into the first box, a whole address is the host, not 192.0.0.0; a prefix length can be typed.
+TEST(SubnetWindow, APastedAddressAndATypedPrefixShowTheirSubnet) {
+    Form form = window_after({{"编辑框_ip1", "192.168.1.10/24"}});
+    EXPECT_EQ(form.text("编辑框_ip1"), "192");
+    EXPECT_EQ(form.text("编辑框_ip4"), "10");
+    EXPECT_EQ(form.index("横向滚动条"), 24);
+    EXPECT_EQ(shown(form, "编辑框_位数"), "24");
+    EXPECT_EQ(shown(form, "标签_子网地址十进制"), "192.168.1.0");
+    EXPECT_EQ(shown(form, "标签_可用地址2"), "192.168.1.254");
+
+    form = window_after({{"编辑框_ip1", "172.16.77.9"}, {"编辑框_位数", "19"}});
+    EXPECT_EQ(form.index("横向滚动条"), 19);
+    EXPECT_EQ(shown(form, "标签_网络掩码十进制"), "255.255.224.0");
+    EXPECT_EQ(shown(form, "标签_广播地址十进制"), "172.16.95.255");
+    // A length the slider does not take changes nothing but the box.
+    form = window_after({{"编辑框_ip1", "172.16.77.9"}, {"编辑框_位数", "19"}, {"编辑框_位数", "33"}});
+    EXPECT_EQ(form.index("横向滚动条"), 19);
+    EXPECT_EQ(form.text("编辑框_位数"), "33");
+    EXPECT_EQ(shown(form, "标签_网络掩码十进制"), "255.255.224.0");
 }
 
 TEST(SubnetWindow, TheSliderTakesOnlyItsRange) {

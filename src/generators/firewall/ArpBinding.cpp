@@ -18,7 +18,6 @@ constexpr std::string_view tips_group = "分组框_42小提示", tips = "标签_
 }  // namespace name
 
 const PageSpec& arp_binding_page_spec() {
-    static const std::string kCaption = "5.X/6.X系列脚本生成";
     static const PageSpec kPage{
         .caption = "ARP绑定(批量)",
         .summary = "批量绑定IP地址与MAC地址,防ARP欺骗",
@@ -36,12 +35,12 @@ const PageSpec& arp_binding_page_spec() {
                 .typed(ValueType::interface_name)
                 .in(name::custom)
                 .hinted("(内网IP绑定内网网卡,外网IP绑定外网网卡)"),
-            button(name::add, kCaption).in(name::custom),
+            button(name::add, "生成绑定此IP与MAC的脚本").in(name::custom),
 
             group_box(name::learned, "自动绑定已经连接的ARP"),
-            button(name::make_static, kCaption).in(name::learned),
+            button(name::make_static, "生成自动绑定脚本").in(name::learned),
             group_box(name::remove_all_group, "自动删除所有ARP绑定").beside(),
-            button(name::remove_all, kCaption).in(name::remove_all_group),
+            button(name::remove_all, "生成删除所有绑定脚本").in(name::remove_all_group),
 
             group_box(name::mode, "将网卡ARP属性设置为reply-only,这步才是真正的绑定了列表中的ARP,没绑定的上不了网"),
             editable_combo(name::interface2, "绑定网卡:", ether_items(), "ether1")
@@ -49,9 +48,9 @@ const PageSpec& arp_binding_page_spec() {
                 .in(name::mode)
                 .hinted("(一般情况下可以只设置内网网卡,也可以所有网卡都设置为reply-only)"),
             group_box(name::bind_group, "绑定网卡(ARP属性为reply-only)").in(name::mode),
-            button(name::bind, kCaption).in(name::bind_group),
+            button(name::bind, "生成网卡reply-only脚本").in(name::bind_group),
             group_box(name::unbind_group, "解除网卡(ARP属性为enabled)").in(name::mode).beside(),
-            button(name::unbind, kCaption).in(name::unbind_group),
+            button(name::unbind, "生成网卡恢复enabled脚本").in(name::unbind_group),
 
             group_box(name::tips_group, "小提示"),
             label(name::tips,

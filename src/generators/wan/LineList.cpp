@@ -1,5 +1,6 @@
 #include "generators/wan/LineList.hpp"
 
+#include <algorithm>
 #include <string_view>
 
 namespace vorlix {
@@ -28,6 +29,19 @@ LineInputs read_inputs(const LineListSpec& list, const Form& form) {
     return inputs;
 }
 
+Outcome told(std::string text, std::string_view focus) {
+    Outcome o;
+    o.message = Message{std::move(text), MessageIcon::information, std::nullopt, std::string(focus)};
+    return o;
+}
+
+// What a key is called in a message: its prefix without the colon ("外网网卡: " -> "外网网卡").
+std::string key_title(const LineKey& key) {
+    std::string title = key.prefix;
+    while (!title.empty() && (title.back() == ' ' || title.back() == ':')) title.pop_back();
+    return title;
+}
+
 Outcome rows_changed(const LineListSpec& list, Rows rows, int selected) {
     Outcome o;
     FieldValue v;
@@ -40,14 +54,15 @@ Outcome rows_changed(const LineListSpec& list, Rows rows, int selected) {
 }  // namespace
 
 LineListSpec line_list_of(std::string_view list, std::span<const std::string_view> inputs, bool address_cell,
-                          std::vector<LineKey> keys, std::string_view add, std::string_view modify,
-                          std::string_view remove) {
+                          std::vector<LineKey> keys, const LineButtons& buttons) {
     LineListSpec spec{.list = list,
                       .address_cell = address_cell,
                       .keys = std::move(keys),
-                      .add_button = add,
-                      .modify_button = modify,
-                      .delete_button = remove};
+                      .add_button = buttons.add,
+                      .modify_button = buttons.modify,
+                      .delete_button = buttons.remove,
+                      .up_button = buttons.up,
+                      .down_button = buttons.down};
     for (const std::string_view input : inputs)
         if (!input.empty()) spec.inputs.push_back(input);
     return spec;
@@ -59,7 +74,9 @@ ControlSpec fed_line_list(const LineListSpec& list, std::vector<ListColumn> colu
         const std::size_t input = input_of_cell(list, cell);
         if (input < list.inputs.size()) columns[cell].input = std::string(list.inputs[input]);
     }
-    return line_list(list.list, std::move(columns));
+    ControlSpec c = line_list(list.list, std::move(columns));
+    c.add_button = std::string(list.add_button);
+    return c;
 }
 
 WanLine line_from_inputs(const LineListSpec& list, const LineInputs& inputs) {
@@ -115,27 +132,62 @@ bool delete_line(Rows& rows, int selected) {
     return true;
 }
 
+std::optional<int> move_line(Rows& rows, int selected, int by) {
+    const int to = selected + by;
+    if (!names_a_row(rows, selected) || !names_a_row(rows, to)) return std::nullopt;
+    std::swap(rows[static_cast<std::size_t>(selected)], rows[static_cast<std::size_t>(to)]);
+    return to;
+}
+
 Outcome add_line_action(const LineListSpec& list, const Form& form) {
-    Rows rows = form.rows(list.list);
-    if (std::optional<std::string> duplicate = add_line(list, rows, read_inputs(list, form))) {
-        Outcome o;
-        o.message = Message{std::move(*duplicate), MessageIcon::information, std::nullopt, {}};
-        return o;
+    const LineInputs inputs = read_inputs(list, form);
+    // A line without its key (no account, no interface) is no line the router can use.
+    for (const LineKey& key : list.keys) {
+        const std::size_t input = input_of_cell(list, key.cell);
+        if (cell_of(inputs, input).empty() && input < list.inputs.size())
+            return told("请先填写「" + key_title(key) + "」再添加", list.inputs[input]);
     }
-    return rows_changed(list, std::move(rows), form.index(list.list));
+    Rows rows = form.rows(list.list);
+    if (std::optional<std::string> duplicate = add_line(list, rows, inputs)) return told(std::move(*duplicate), {});
+    Outcome o = rows_changed(list, std::move(rows), form.index(list.list));
+    // The keys of the line just added would only repeat it: their boxes are emptied for the next line.
+    std::vector<std::size_t> emptied;
+    for (const LineKey& key : list.keys) emptied.push_back(input_of_cell(list, key.cell));
+    std::sort(emptied.begin(), emptied.end());
+    for (const std::size_t input : emptied)
+        if (input < list.inputs.size()) o.updates.push_back({std::string(list.inputs[input]), FieldValue{}});
+    if (!emptied.empty() && emptied.front() < list.inputs.size()) o.focus = std::string(list.inputs[emptied.front()]);
+    return o;
 }
 
 Outcome modify_line_action(const LineListSpec& list, const Form& form) {
     Rows rows = form.rows(list.list);
     const int selected = form.index(list.list);
-    if (!modify_line(list, rows, selected, read_inputs(list, form))) return {};
+    if (!modify_line(list, rows, selected, read_inputs(list, form)))
+        return told("请先在列表中选中要修改的一行", list.list);
     return rows_changed(list, std::move(rows), selected);
 }
 
 Outcome delete_line_action(const LineListSpec& list, const Form& form) {
     Rows rows = form.rows(list.list);
-    if (!delete_line(rows, form.index(list.list))) return {};
-    return rows_changed(list, std::move(rows), -1);
+    const int selected = form.index(list.list);
+    if (!names_a_row(rows, selected)) return told("请先在列表中选中要删除的一行", list.list);
+    std::string line;
+    for (const std::string& cell : rows[static_cast<std::size_t>(selected)])
+        if (!cell.empty()) line += (line.empty() ? "" : " ") + cell;
+    delete_line(rows, selected);
+    Outcome o = rows_changed(list, std::move(rows), -1);
+    o.confirm = "删除第" + std::to_string(selected + 1) + "行「" + line + "」?";
+    return o;
+}
+
+Outcome move_line_action(const LineListSpec& list, const Form& form, int by) {
+    Rows rows = form.rows(list.list);
+    const int selected = form.index(list.list);
+    if (!names_a_row(rows, selected)) return told("请先在列表中选中要移动的一行", list.list);
+    const std::optional<int> to = move_line(rows, selected, by);
+    if (!to) return {};  // already first (last): nothing to do
+    return rows_changed(list, std::move(rows), *to);
 }
 
 Outcome select_line_action(const LineListSpec& list, const Form& form) {

@@ -37,13 +37,19 @@ struct LineListSpec {
     bool address_cell = false;
     std::vector<LineKey> keys;  // checked in this order by add
     std::string_view add_button, modify_button, delete_button;
+    // Move the selected row one place up or down: the row order is the line number.
+    std::string_view up_button, down_button;
+};
+
+// The buttons of a list, by name.
+struct LineButtons {
+    std::string_view add, modify, remove, up, down;
 };
 
 // A page's list from its names: the list, the input boxes in cell order (empty names are skipped, so
-// pages of one family can share an array size) and the three buttons.
+// pages of one family can share an array size) and its buttons.
 LineListSpec line_list_of(std::string_view list, std::span<const std::string_view> inputs, bool address_cell,
-                          std::vector<LineKey> keys, std::string_view add, std::string_view modify,
-                          std::string_view remove);
+                          std::vector<LineKey> keys, const LineButtons& buttons);
 
 // The list's control for the page table: each column filled from one input box names it (an address
 // cell, made of two boxes, names none).
@@ -75,14 +81,22 @@ bool modify_line(const LineListSpec& list, Rows& rows, int selected, const LineI
 // Removes the selected row; the rows after it move up. False (and no change) when `selected` names no row.
 bool delete_line(Rows& rows, int selected);
 
+// Swaps the selected row with the one `by` (-1 or 1) places away. The row's new place, or nothing (and no
+// change) when `selected` names no row or the row is already first (last).
+std::optional<int> move_line(Rows& rows, int selected, int by);
+
 // The presses, as the page's buttons and the list's "row selected" run them. Their outcome carries the
-// list's new rows and selection, or the input texts written back, or the duplicate message.
+// list's new rows and selection, or the input texts written back, or the message that says why nothing
+// changed (a duplicate, no row selected). An added line empties the inputs of its keys, so that the
+// next line starts from boxes that cannot repeat it, and puts the focus in the first of them; a removal
+// asks first, naming the line.
 Outcome add_line_action(const LineListSpec& list, const Form& form);
 Outcome modify_line_action(const LineListSpec& list, const Form& form);
 Outcome delete_line_action(const LineListSpec& list, const Form& form);
+Outcome move_line_action(const LineListSpec& list, const Form& form, int by);
 Outcome select_line_action(const LineListSpec& list, const Form& form);
 
-// The four action bindings of a page's list: add, modify, delete and the list itself for "row selected".
+// The action bindings of a page's list: its buttons and the list itself for "row selected".
 template <const LineListSpec& (*List)()>
 std::vector<Binding> line_list_bindings() {
     const LineListSpec& l = List();
@@ -90,6 +104,8 @@ std::vector<Binding> line_list_bindings() {
         {l.add_button, [](const Form& f, Env&) { return add_line_action(List(), f); }, BindingKind::action},
         {l.modify_button, [](const Form& f, Env&) { return modify_line_action(List(), f); }, BindingKind::action},
         {l.delete_button, [](const Form& f, Env&) { return delete_line_action(List(), f); }, BindingKind::action},
+        {l.up_button, [](const Form& f, Env&) { return move_line_action(List(), f, -1); }, BindingKind::action},
+        {l.down_button, [](const Form& f, Env&) { return move_line_action(List(), f, 1); }, BindingKind::action},
         {l.list, [](const Form& f, Env&) { return select_line_action(List(), f); }, BindingKind::action},
     };
 }

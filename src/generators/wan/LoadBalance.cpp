@@ -27,7 +27,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 9> kClassifi
 // The names of one page's controls: the two pages share the generator's inputs and differ in names.
 struct LoadBalanceNames {
     std::string_view settings, lan, lan_address, lan_prefix, dns1, dns2, mss, classifier, pcc, nth;
-    std::string_view lines, list, add, modify, remove, notice_group, notice;
+    std::string_view lines, list, add, modify, remove, up, down, notice_group, notice;
     std::array<std::string_view, 4> line_inputs;  // the boxes that fill a row, in cell order ("" = none)
 };
 
@@ -47,6 +47,8 @@ constexpr LoadBalanceNames kFixed{
     .add = "按钮_13添加账号",
     .modify = "按钮_13修改账号",
     .remove = "按钮_13删除账号",
+    .up = "按钮_13上移",
+    .down = "按钮_13下移",
     .notice_group = "分组框_13注意",
     .notice = "标签_13注意",
     .line_inputs = {"编辑框_13配置IP", "编辑框_13配置IP掩码", "编辑框_13配置网关", "组合框_13配置网卡"},
@@ -68,6 +70,8 @@ constexpr LoadBalanceNames kPppoe{
     .add = "按钮_15添加账号",
     .modify = "按钮_15修改账号",
     .remove = "按钮_15删除账号",
+    .up = "按钮_15上移",
+    .down = "按钮_15下移",
     .notice_group = "分组框_15注意",
     .notice = "标签_15注意",
     .line_inputs = {"编辑框_15配置账号", "编辑框_15配置密码", "组合框_15配置网卡", ""},
@@ -216,7 +220,8 @@ Result generate_pppoe_load(const LoadBalanceFields& f, Balancing how) {
 namespace {
 
 LineListSpec list_of(const LoadBalanceNames& n, std::vector<LineKey> keys, bool address_cell) {
-    return line_list_of(n.list, n.line_inputs, address_cell, std::move(keys), n.add, n.modify, n.remove);
+    return line_list_of(n.list, n.line_inputs, address_cell, std::move(keys),
+                        {.add = n.add, .modify = n.modify, .remove = n.remove, .up = n.up, .down = n.down});
 }
 
 LoadBalanceFields fields_of(const Form& form, const LoadBalanceNames& n) {
@@ -276,6 +281,8 @@ const PageSpec& fixed_load_page_spec() {
                                               {"网关地址", 140, ValueType::ipv4},
                                               {"外网网卡", 140, ValueType::interface_name}})
                 .in(n.lines),
+            button(n.up, "上移").in(n.lines).beside(),
+            button(n.down, "下移").in(n.lines).beside(),
             group_box(n.notice_group, "注意事项"),
             label(n.notice, kNotice).in(n.notice_group),
         }};
@@ -313,6 +320,8 @@ const PageSpec& pppoe_load_page_spec() {
                                               {"宽带密码", 180, ValueType::text, true},
                                               {"外网网卡", 100, ValueType::interface_name}})
                 .in(n.lines),
+            button(n.up, "上移").in(n.lines).beside(),
+            button(n.down, "下移").in(n.lines).beside(),
             group_box(n.notice_group, "注意事项"),
             label(n.notice, kNotice).in(n.notice_group),
         }};

@@ -82,7 +82,7 @@ namespace {
 // The names of one page's controls: the two pages share the generator's inputs and differ in names.
 struct SplitNames {
     std::string_view settings, lan, lan_address, lan_prefix, network, network_prefix, dns1, dns2, mss, generate;
-    std::string_view lines, list, add, modify, remove;
+    std::string_view lines, list, add, modify, remove, up, down;
     std::array<std::string_view, 5> line_inputs;  // the boxes that fill a row, in cell order ("" = none)
 };
 
@@ -102,6 +102,8 @@ constexpr SplitNames kFixed{
     .add = "按钮_14添加账号",
     .modify = "按钮_14修改账号",
     .remove = "按钮_14删除账号",
+    .up = "按钮_14上移",
+    .down = "按钮_14下移",
     .line_inputs = {"编辑框_14配置IP", "编辑框_14配置IP掩码", "编辑框_14配置网关", "组合框_14配置网卡",
                     "编辑框_14配置IP段"},
 };
@@ -122,11 +124,14 @@ constexpr SplitNames kPppoe{
     .add = "按钮_16添加账号",
     .modify = "按钮_16修改账号",
     .remove = "按钮_16删除账号",
+    .up = "按钮_16上移",
+    .down = "按钮_16下移",
     .line_inputs = {"编辑框_16配置账号", "编辑框_16配置密码", "组合框_16配置网卡", "编辑框_16配置IP段", ""},
 };
 
 LineListSpec list_of(const SplitNames& n, std::vector<LineKey> keys, bool address_cell) {
-    return line_list_of(n.list, n.line_inputs, address_cell, std::move(keys), n.add, n.modify, n.remove);
+    return line_list_of(n.list, n.line_inputs, address_cell, std::move(keys),
+                        {.add = n.add, .modify = n.modify, .remove = n.remove, .up = n.up, .down = n.down});
 }
 
 // The page-wide controls of both pages.
@@ -153,6 +158,12 @@ void add_list_buttons(std::vector<ControlSpec>& out, const SplitNames& n) {
     out.push_back(button(n.add, "添加账号").in(n.lines));
     out.push_back(button(n.modify, "修改账号").in(n.lines).beside());
     out.push_back(button(n.remove, "删除账号").in(n.lines).beside());
+}
+
+// Beside the list, in a column: the list's order is the line number.
+void add_order_buttons(std::vector<ControlSpec>& out, const SplitNames& n) {
+    out.push_back(button(n.up, "上移").in(n.lines).beside());
+    out.push_back(button(n.down, "下移").in(n.lines).beside());
 }
 
 SplitRoutingFields split_fields(const Form& form, const SplitNames& n) {
@@ -201,6 +212,7 @@ const PageSpec& fixed_split_page_spec() {
                                                        {"外网网卡", 60, ValueType::interface_name},
                                                        {"分流IP段", 200, ValueType::address_range}})
                         .in(n.lines));
+        add_order_buttons(c, n);
         return page;
     }();
     return kPage;
@@ -225,6 +237,7 @@ const PageSpec& pppoe_split_page_spec() {
                                                        {"外网网卡", 60, ValueType::interface_name},
                                                        {"分流IP段", 200, ValueType::address_range}})
                         .in(n.lines));
+        add_order_buttons(c, n);
         return page;
     }();
     return kPage;

@@ -24,6 +24,8 @@ constexpr std::string_view vlan_id = "编辑框_18配置VLANID";
 constexpr std::string_view add = "按钮_18添加账号";
 constexpr std::string_view modify = "按钮_18修改账号";
 constexpr std::string_view remove = "按钮_18删除账号";
+constexpr std::string_view up = "按钮_18上移";
+constexpr std::string_view down = "按钮_18下移";
 constexpr std::string_view list = "超级列表框_18";
 }  // namespace
 }  // namespace name
@@ -104,6 +106,8 @@ const LineListSpec& vlan_pppoe_list() {
         .add_button = name::add,
         .modify_button = name::modify,
         .delete_button = name::remove,
+        .up_button = name::up,
+        .down_button = name::down,
     };
     return kList;
 }
@@ -130,6 +134,8 @@ const PageSpec& vlan_pppoe_page_spec() {
             fed_line_list(vlan_pppoe_list(),
                           {{"宽带账号", 180}, {"宽带密码", 180, ValueType::text, true}, {"VLAN ID", 100}})
                 .in(name::lines),
+            button(name::up, "上移").in(name::lines).beside(),
+            button(name::down, "下移").in(name::lines).beside(),
             group_box(name::notice_group, "注意事项"),
             label(name::notice, kNotice).in(name::notice_group),
             label(name::warning, "交换机一定要能支持802.1Q VLAN，否则无法实现！").in(name::notice_group),

@@ -19,6 +19,8 @@ constexpr std::string_view password = "编辑框_1a配置密码";
 constexpr std::string_view add = "按钮_1a添加账号";
 constexpr std::string_view modify = "按钮_1a修改账号";
 constexpr std::string_view remove = "按钮_1a删除账号";
+constexpr std::string_view up = "按钮_1a上移";
+constexpr std::string_view down = "按钮_1a下移";
 constexpr std::string_view list = "超级列表框_1a";
 }  // namespace
 }  // namespace name
@@ -96,6 +98,8 @@ const LineListSpec& vrrp_pppoe_list() {
         .add_button = name::add,
         .modify_button = name::modify,
         .delete_button = name::remove,
+        .up_button = name::up,
+        .down_button = name::down,
     };
     return kList;
 }
@@ -125,6 +129,8 @@ const PageSpec& vrrp_pppoe_page_spec() {
             button(name::remove, "删除账号").in(name::lines).beside(),
             fed_line_list(vrrp_pppoe_list(), {{"宽带账号", 180}, {"宽带密码", 180, ValueType::text, true}})
                 .in(name::lines),
+            button(name::up, "上移").in(name::lines).beside(),
+            button(name::down, "下移").in(name::lines).beside(),
         }};
     return kPage;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "forms/main_frame.hpp"
+#include "forms/press.hpp"
 #include "script/ipv4.hpp"
 #include "script/script_builder.hpp"
 #include "script/text.hpp"
@@ -13,7 +14,7 @@ namespace {
 constexpr std::string_view tabs = "选择夹1", host_page = "分组框_主机", network_page = "分组框_网络";
 // The host tab.
 constexpr std::array<std::string_view, 4> host = {"编辑框_ip1", "编辑框_ip2", "编辑框_ip3", "编辑框_ip4"};
-constexpr std::string_view prefix = "横向滚动条", prefix_text = "标签_位数", mask_text = "标签_网络掩码十进制",
+constexpr std::string_view prefix = "横向滚动条", prefix_text = "编辑框_位数", mask_text = "标签_网络掩码十进制",
                            network_text = "标签_子网地址十进制", broadcast_text = "标签_广播地址十进制",
                            usable_from = "标签_从", first_host = "标签_可用地址1", last_host = "标签_可用地址2",
                            binary_heading = "标签_二进制", network_rule = "标签_子网规则",
@@ -133,6 +134,35 @@ std::optional<Subnet> parse_host_and_prefix(std::string_view text) {
     return subnet_of(*address, *prefix);
 }
 
+std::optional<SpreadAddress> spread_address(std::size_t box, std::string_view text) {
+    if (box >= 4 || text.find('.') == std::string_view::npos) return std::nullopt;
+    SpreadAddress spread;
+    const std::size_t slash = text.find('/');
+    if (slash != std::string_view::npos) {
+        if (const std::optional<int> prefix = parse_prefix(text.substr(slash + 1)); prefix && *prefix >= kMinPrefix)
+            spread.prefix = *prefix;
+        text = text.substr(0, slash);
+    }
+    std::size_t at = box;
+    for (;;) {
+        const std::size_t dot = text.find('.');
+        const std::string_view part = text.substr(0, dot);
+        const bool last = dot == std::string_view::npos;
+        // An empty part after a dot (a dot typed to go on) leaves its box as it is.
+        if (at < 4 && (!part.empty() || at == box)) {
+            const std::string trimmed(trim_spaces(part));
+            spread.boxes[at] = clamped_octet_text(trimmed).value_or(trimmed);
+        }
+        if (last) {
+            if (part.empty() && at < 4 && at > box) spread.next_box = at;
+            break;
+        }
+        text.remove_prefix(dot + 1);
+        ++at;
+    }
+    return spread;
+}
+
 std::optional<int> subnet_count_index(std::string_view count) {
     const auto* it = std::find(kSubnetCounts.begin(), kSubnetCounts.end(), count);
     if (it == kSubnetCounts.end()) return std::nullopt;
@@ -172,15 +202,43 @@ Subnet shown_subnet(const Form& form) {
     return subnet_of(address_of(o), form.index(name::prefix));
 }
 
+// The whole tab anew from the boxes and the slider as `form` holds them, after `o`'s own updates;
+// `except` is left alone (the box being typed in).
+void show_tab(Form form, Outcome& o, std::string_view except = {}) {
+    apply_updates(form, o.updates);
+    for (SubnetLabel& l : subnet_labels(shown_subnet(form)))
+        if (l.name != except) o.updates.push_back({std::string(l.name), FieldValue{.text = std::move(l.text)}});
+}
+
 // Every change of an octet or of the prefix length shows the whole tab anew. An octet typed beyond
-// 0 to 255 is put back into the range first; setting its text does not come back here.
+// 0 to 255 is put back into the range first; setting its text does not come back here. A whole address
+// typed or pasted into an octet box is spread over it and the boxes after it.
 Outcome run_host_changed(const Form& form, Env&) {
     Outcome o;
-    for (const std::string_view box : name::host)
-        if (std::optional<std::string> text = clamped_octet_text(form.text(box)))
-            o.updates.push_back({std::string(box), FieldValue{.text = std::move(*text)}});
-    for (SubnetLabel& l : subnet_labels(shown_subnet(form)))
-        o.updates.push_back({std::string(l.name), FieldValue{.text = std::move(l.text)}});
+    for (std::size_t i = 0; i < name::host.size(); ++i) {
+        const std::string& typed = form.text(name::host[i]);
+        if (const std::optional<SpreadAddress> spread = spread_address(i, typed)) {
+            for (std::size_t k = 0; k < spread->boxes.size(); ++k)
+                if (spread->boxes[k])
+                    o.updates.push_back({std::string(name::host[k]), FieldValue{.text = *spread->boxes[k]}});
+            if (spread->prefix) o.updates.push_back({std::string(name::prefix), FieldValue{.index = *spread->prefix}});
+            if (spread->next_box) o.focus = std::string(name::host[*spread->next_box]);
+        } else if (std::optional<std::string> text = clamped_octet_text(typed)) {
+            o.updates.push_back({std::string(name::host[i]), FieldValue{.text = std::move(*text)}});
+        }
+    }
+    show_tab(form, o);
+    return o;
+}
+
+// A prefix length typed in its box moves the slider and shows the tab anew; a text that is no length
+// the slider takes changes nothing (the box says what it expects).
+Outcome run_prefix_typed(const Form& form, Env&) {
+    const std::optional<int> prefix = parse_prefix(form.text(name::prefix_text));
+    if (!prefix || *prefix < kMinPrefix) return {};
+    Outcome o;
+    o.updates.push_back({std::string(name::prefix), FieldValue{.index = *prefix}});
+    show_tab(form, o, name::prefix_text);
     return o;
 }
 
@@ -228,8 +286,10 @@ const PageSpec& subnet_calculator_window_spec() {
             c.push_back(edit(name::host[i], ".", "0").in(name::host_page).beside());
         c.push_back(
             slider(name::prefix, "滑动滑块选择掩码位数:", kMinPrefix, kMaxPrefix, 1, start.prefix).in(name::host_page));
-        c.push_back(
-            captioned(name::prefix_text, "掩码位数:", at_start(name::prefix_text)).in(name::host_page).hinted("位"));
+        c.push_back(edit(name::prefix_text, "掩码位数:", at_start(name::prefix_text))
+                        .typed(ValueType::prefix)
+                        .in(name::host_page)
+                        .hinted("位(可直接输入)"));
         c.push_back(captioned(name::mask_text, "网络掩码:", at_start(name::mask_text)).in(name::host_page));
         c.push_back(captioned(name::network_text, "子网地址:", at_start(name::network_text)).in(name::host_page));
         c.push_back(captioned(name::broadcast_text, "广播地址:", at_start(name::broadcast_text)).in(name::host_page));
@@ -276,6 +336,7 @@ PageEntry subnet_calculator_window() {
     std::vector<Binding> bindings;
     for (const std::string_view box : name::host) bindings.emplace_back(box, run_host_changed, BindingKind::change);
     bindings.emplace_back(name::prefix, run_host_changed, BindingKind::change);
+    bindings.emplace_back(name::prefix_text, run_prefix_typed, BindingKind::change);
     bindings.emplace_back(name::network, run_network_changed, BindingKind::change);
     bindings.emplace_back(name::split, run_split, BindingKind::action);
     return {&subnet_calculator_window_spec(), std::move(bindings)};

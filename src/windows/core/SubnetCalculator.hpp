@@ -67,6 +67,19 @@ std::vector<std::string> subnet_report(const Subnet& s);
 // "192.168.1.10/24": an address (parse_ipv4) and a prefix length of 1 to 32; none for anything else.
 std::optional<Subnet> parse_host_and_prefix(std::string_view text);
 
+// What typing or pasting `text` into octet box `box` (0 to 3) of the host tab does once the text holds a
+// dot: its parts go into that box and the ones after it, each put back into 0 to 255 as typed (parts
+// past the fourth box are dropped), a "/24" after them is the prefix length (kept only when it is one
+// the slider takes), and a dot typed at the end moves on to the next box. None when the text holds no dot.
+// Example: spread_address(0, "192.168.1.10/24") fills the four boxes with 192, 168, 1 and 10 and gives
+// the prefix 24; spread_address(1, "16.") puts "16" into the second box and moves on to the third.
+struct SpreadAddress {
+    std::array<std::optional<std::string>, 4> boxes;  // the new text of each box, none where it stays
+    std::optional<int> prefix;
+    std::optional<std::size_t> next_box;  // the box the caret moves on to
+};
+std::optional<SpreadAddress> spread_address(std::size_t box, std::string_view text);
+
 // The items of the subnet-count list, in order.
 inline constexpr std::array<std::string_view, 9> kSubnetCounts = {"1", "2", "4", "8", "16", "32", "64", "128", "256"};
 

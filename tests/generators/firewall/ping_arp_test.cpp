@@ -1,6 +1,8 @@
 // Pages 禁止Ping and ARP绑定(批量): one line per button.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "generators/firewall/ArpBinding.hpp"
 #include "support/press.hpp"
 
@@ -85,6 +87,19 @@ TEST(ArpBinding, EveryButtonWritesItsLine) {
          "/interface ethernet set [find name=\"a\\\"b\"] arp=enabled"},
     };
     for (const Case& c : cases) check(c);
+}
+
+// Five buttons that write five different things say which they write: a caption never repeats on the page.
+TEST(ArpBinding, EachButtonSaysWhatItWrites) {
+    const PageEntry page = arp_binding_page();
+    std::set<std::string> captions;
+    int buttons = 0;
+    for (const ControlSpec& c : page.spec->controls) {
+        if (c.kind != ControlKind::button) continue;
+        ++buttons;
+        EXPECT_TRUE(captions.insert(c.text).second) << c.text;
+    }
+    EXPECT_EQ(buttons, 5);
 }
 
 // The mode buttons write the Ethernet menu; a port in a bridge answers ARP as the bridge does, so the

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "forms/press.hpp"
@@ -152,11 +153,25 @@ TEST(LineList, EveryPageListWorksThroughItsBindings) {
 
         Outcome o = press(list->add_button, form);
         EXPECT_FALSE(o.message);
-        ASSERT_EQ(o.updates.size(), 1u);
+        ASSERT_EQ(o.updates.size(), 1u + list->keys.size());
         EXPECT_EQ(o.updates[0].name, list->list);
         ASSERT_EQ(o.updates[0].value.rows.size(), 1u);
         EXPECT_EQ(o.updates[0].value.rows[0].size(), control->columns.size());
         EXPECT_EQ(o.updates[0].value.index, -1);  // adding selects nothing
+        // The boxes of the keys are emptied for the next line, the first of them taking the focus, so
+        // that the next add cannot repeat the line just added.
+        for (std::size_t i = 1; i < o.updates.size(); ++i) {
+            EXPECT_EQ(o.updates[i].value.text, "") << o.updates[i].name;
+            EXPECT_NE(std::find(list->inputs.begin(), list->inputs.end(), o.updates[i].name), list->inputs.end());
+        }
+        EXPECT_EQ(o.focus, o.updates[1].name);
+        Form next = form;
+        apply_updates(next, o.updates);
+        const Outcome again = press(list->add_button, next);
+        ASSERT_TRUE(again.message);
+        EXPECT_EQ(again.message->text.find("已经被使用"), std::string::npos) << again.message->text;
+        EXPECT_EQ(again.message->focus, o.focus);
+        EXPECT_TRUE(again.updates.empty());
         form.at(list->list) = o.updates[0].value;
 
         o = press(list->add_button, form);
@@ -182,10 +197,13 @@ TEST(LineList, SelectModifyAndDeleteThroughTheBindings) {
     Form form = Form::defaults(page);
     form.at("超级列表框_13").rows = {{"10.0.0.2/30", "10.0.0.1", "ether5"}, {"10.0.1.2/30", "10.0.1.1", "ether6"}};
 
-    // Nothing selected: modify and delete do nothing and say nothing.
-    for (const char* button : {"按钮_13修改账号", "按钮_13删除账号"}) {
+    // Nothing selected: modify, delete and the moves change nothing and say so, pointing at the list.
+    for (const char* button : {"按钮_13修改账号", "按钮_13删除账号", "按钮_13上移", "按钮_13下移"}) {
         const Outcome o = press(button, form);
-        EXPECT_FALSE(o.message || o.script || !o.updates.empty()) << button;
+        EXPECT_FALSE(o.script || !o.updates.empty()) << button;
+        ASSERT_TRUE(o.message) << button;
+        EXPECT_NE(o.message->text.find("请先在列表中选中"), std::string::npos) << o.message->text;
+        EXPECT_EQ(o.message->focus, "超级列表框_13");
     }
 
     form.at("超级列表框_13").index = 0;
@@ -204,10 +222,58 @@ TEST(LineList, SelectModifyAndDeleteThroughTheBindings) {
     EXPECT_EQ(o.updates[0].value.rows[0], (WanLine{"218.85.167.150/29", "218.85.167.1", "ether2"}));
     EXPECT_EQ(o.updates[0].value.index, 0);  // the row stays selected
 
+    // A removal asks first, naming the line; the window applies it only on a yes.
     o = press("按钮_13删除账号", form);
     ASSERT_EQ(o.updates.size(), 1u);
     EXPECT_EQ(o.updates[0].value.rows, (Rows{{"10.0.1.2/30", "10.0.1.1", "ether6"}}));
     EXPECT_EQ(o.updates[0].value.index, -1);
+    EXPECT_EQ(o.confirm, "删除第1行「10.0.0.2/30 10.0.0.1 ether5」?");
+    // Nothing else asks.
+    form.at("超级列表框_13").index = 1;
+    for (const char* button : {"按钮_13修改账号", "按钮_13上移", "按钮_13添加账号"})
+        EXPECT_FALSE(press(button, form).confirm) << button;
+}
+
+// The row order is the line number: a selected row moves up and down and stays selected; at either end
+// it stays where it is.
+TEST(LineList, RowsMoveUpAndDown) {
+    struct Case {
+        const char* why;
+        int selected, by;
+        std::optional<int> to;
+        Rows want;
+    } cases[] = {
+        {"the last row up", 2, -1, 1, {{"a"}, {"c"}, {"b"}}},
+        {"the first row down", 0, 1, 1, {{"b"}, {"a"}, {"c"}}},
+        {"the first row cannot go up", 0, -1, std::nullopt, {{"a"}, {"b"}, {"c"}}},
+        {"the last row cannot go down", 2, 1, std::nullopt, {{"a"}, {"b"}, {"c"}}},
+        {"no row selected", -1, 1, std::nullopt, {{"a"}, {"b"}, {"c"}}},
+    };
+    for (const Case& c : cases) {
+        Rows rows = {{"a"}, {"b"}, {"c"}};
+        EXPECT_EQ(move_line(rows, c.selected, c.by), c.to) << c.why;
+        EXPECT_EQ(rows, c.want) << c.why;
+    }
+    // Through the page's buttons, on every list page, and the row stays selected.
+    const LineListSpec* lists[] = {&fixed_load_list(),  &fixed_split_list(), &pppoe_load_list(),
+                                   &pppoe_split_list(), &vlan_pppoe_list(),  &vrrp_pppoe_list()};
+    for (const LineListSpec* list : lists) {
+        SCOPED_TRACE(list->list);
+        const ButtonRef ref = registry().find(list->up_button);
+        ASSERT_NE(ref.page, nullptr);
+        Form form = Form::defaults(*ref.page->spec);
+        form.at(list->list).rows = {{"1"}, {"2"}};
+        form.at(list->list).index = 1;
+        Outcome o = press(list->up_button, form);
+        ASSERT_EQ(o.updates.size(), 1u);
+        EXPECT_EQ(o.updates[0].value.rows, (Rows{{"2"}, {"1"}}));
+        EXPECT_EQ(o.updates[0].value.index, 0);
+        form.at(list->list) = o.updates[0].value;
+        o = press(list->down_button, form);
+        ASSERT_EQ(o.updates.size(), 1u);
+        EXPECT_EQ(o.updates[0].value.rows, (Rows{{"1"}, {"2"}}));
+        EXPECT_EQ(o.updates[0].value.index, 1);
+    }
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ TEST(VlanPppoe, ALineNeedsItsPassword) {
     EXPECT_EQ(bare.message->focus, "编辑框_18配置密码");
 
     const Outcome added = test::press_outcome("按钮_18添加账号", {{"编辑框_18配置密码", "123456"}});
-    ASSERT_EQ(added.updates.size(), 1u);
+    ASSERT_FALSE(added.updates.empty());  // the list first, then the boxes emptied for the next line
     EXPECT_EQ(added.updates[0].value.rows, (Rows{{"adsl0001", "123456", "1"}}));
 
     const Outcome o =
