@@ -217,6 +217,7 @@ HWND PageView::create_control(const ControlSpec& c, int cells, Leaf& size) {
             size.grow = true;
             break;
     }
+    if (w != nullptr && on_tab_page_) tab_page_controls_.insert(w);
     if (w != nullptr) {
         SendMessageW(w, WM_SETFONT, reinterpret_cast<WPARAM>(c.kind == ControlKind::group_box ? f.bold : f.ui), FALSE);
         if (c.disabled) EnableWindow(w, FALSE);
@@ -347,8 +348,12 @@ std::unique_ptr<Leaf> PageView::leaf_for(const ControlSpec& c, int cells) {
     create_control(c, cells, *leaf);
     if (stretch_ == nullptr && layout::grows_down(c.kind)) stretch_ = leaf.get();
     if (c.kind == ControlKind::label) {
-        // A label wraps where its row is too narrow for it, as a hint does.
+        // A label wraps where its row is too narrow for it, as a hint does: it takes its natural width
+        // where the row has it, and no less than a few characters where it has not.
         leaf->wrap_font = fonts(dpi_).ui;
+        leaf->most = leaf->width;
+        leaf->width = std::min(leaf->width, fonts(dpi_).digit * 10);
+        leaf->grow = true;
     }
     return leaf;
 }
@@ -362,6 +367,7 @@ std::unique_ptr<Leaf> PageView::make_label(const std::string& text, bool hint) {
     leaf->width = text_size(f.ui, leaf->text).cx;
     leaf->tall = f.line;
     leaf->wrap_font = f.ui;
+    if (on_tab_page_) tab_page_controls_.insert(leaf->hwnd);
     if (hint) {
         hints_.push_back(leaf->hwnd);
         leaf->grow = true;
@@ -442,7 +448,11 @@ std::unique_ptr<layout_box::Column> PageView::render_rows(const std::vector<layo
                         item.mask = TCIF_TEXT;
                         item.pszText = title.data();
                         SendMessageW(tabs->tab, TCM_INSERTITEMW, tabs->pages.size(), reinterpret_cast<LPARAM>(&item));
+                        // What a tab page holds stands on the tab control's own background.
+                        const bool was = on_tab_page_;
+                        on_tab_page_ = true;
                         tabs->pages.push_back(render_box(box));
+                        on_tab_page_ = was;
                     }
                     tab_sets_[slot.tab_set] = tabs.get();
                     line->items.push_back(std::move(tabs));

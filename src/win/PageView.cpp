@@ -228,9 +228,10 @@ LRESULT PageView::handle(UINT message, WPARAM w, LPARAM l) {
             // Hints are muted, so the fields and their labels stand out.
             auto* dc = reinterpret_cast<HDC>(w);
             const bool hint = std::find(hints_.begin(), hints_.end(), reinterpret_cast<HWND>(l)) != hints_.end();
+            const int back = tab_page_controls_.count(reinterpret_cast<HWND>(l)) != 0 ? COLOR_WINDOW : COLOR_BTNFACE;
             SetTextColor(dc, GetSysColor(hint ? COLOR_GRAYTEXT : COLOR_BTNTEXT));
-            SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
-            return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+            SetBkColor(dc, GetSysColor(back));
+            return reinterpret_cast<LRESULT>(GetSysColorBrush(back));
         }
         case WM_COMMAND: {
             HWND from = reinterpret_cast<HWND>(l);

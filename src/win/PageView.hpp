@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -95,6 +96,9 @@ private:
     std::map<std::string, Control, std::less<>> controls_;
     std::map<HWND, std::string> names_;
     std::vector<HWND> hints_;
+    // The labels, check boxes and radio buttons on tab pages, drawn on the tab control's background.
+    std::set<HWND> tab_page_controls_;
+    bool on_tab_page_ = false;
     std::vector<layout_box::Leaf*> row_labels_;
     std::map<std::string, layout_box::Tabs*, std::less<>> tab_sets_;
     std::map<std::string, layout_box::Node*, std::less<>> boxes_;

@@ -4,6 +4,7 @@
 //       shows the main window with the page of that navigation text or caption (or tree item N),
 //       first filled from a form file as 载入表单 reads it and its buttons pressed in turn, and
 //       writes the window as the screen shows it to a PNG file.
+//   vorlix.exe --smoke    shows the main window, handles the messages waiting, and ends (start-up timing)
 #include <windows.h>
 // windows.h first: shellapi.h needs its types.
 #include <shellapi.h>
@@ -48,6 +49,7 @@ struct Options {
     std::string screenshot, page, tree_item, form;
     std::vector<std::string> presses;
     bool version = false;
+    bool smoke = false;
 };
 
 std::optional<std::string> parse(const std::vector<std::string>& args, Options& o) {
@@ -55,6 +57,10 @@ std::optional<std::string> parse(const std::vector<std::string>& args, Options& 
         const std::string& a = args[i];
         if (a == "--version" || a == "-v") {
             o.version = true;
+            continue;
+        }
+        if (a == "--smoke") {
+            o.smoke = true;
             continue;
         }
         std::string* value = nullptr;
@@ -153,6 +159,10 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
     vorlix::win::MainWindow window;
     ShowWindow(window.window(), show);
     UpdateWindow(window.window());
+    if (o.smoke) {
+        vorlix::win::pump_messages();
+        return 0;
+    }
     MSG msg;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
         // Tab and the arrow keys move between the controls of a page, as in a dialog.
