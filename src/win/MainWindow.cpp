@@ -166,6 +166,8 @@ std::wstring MainWindow::frame_title() const {
 }
 
 void MainWindow::layout() {
+    // Sizing the window while it is made sends WM_SIZE before its children exist.
+    if (pane_ == nullptr) return;
     RECT client{};
     GetClientRect(window_, &client);
     const Fonts& f = fonts(dpi_);

@@ -11,6 +11,27 @@
 namespace vorlix::test {
 namespace {
 
+// Windows swallows a fault in a window procedure that runs inside a system call (as WM_SIZE does while
+// the window is made), so a crash there shows as nothing at all; the first-chance handler still sees it.
+LONG faults = 0;
+LONG CALLBACK count_faults(EXCEPTION_POINTERS* e) {
+    if (e->ExceptionRecord->ExceptionCode == EXCEPTION_ACCESS_VIOLATION) ++faults;
+    return EXCEPTION_CONTINUE_SEARCH;
+}
+
+TEST(MainWindow, IsMadeShownAndResizedWithoutAFault) {
+    faults = 0;
+    void* handler = AddVectoredExceptionHandler(1, &count_faults);
+    {
+        win::MainWindow window(fixed_settings());
+        ShowWindow(window.window(), SW_SHOWNA);
+        SetWindowPos(window.window(), nullptr, 0, 0, 1200, 900, SWP_NOMOVE | SWP_NOZORDER);
+        win::pump_messages();
+    }
+    RemoveVectoredExceptionHandler(handler);
+    EXPECT_EQ(faults, 0);
+}
+
 TEST(MainWindow, EveryTreeItemShowsItsPageUnderItsTitle) {
     win::MainWindow window(fixed_settings());
     ShowWindow(window.window(), SW_SHOWNA);
