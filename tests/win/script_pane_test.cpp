@@ -123,6 +123,26 @@ TEST(ScriptPane, ADroppedFileOpensAsGbkAndAHugeOneIsRefused) {
     DeleteFileW(win::widen(path).c_str());
 }
 
+TEST(ScriptPane, CtrlASelectsEverything) {
+    win::MainWindow window(fixed_settings());
+    win::ScriptPane* pane = window.script_pane();
+    pane->set_script("/ip dns\r\nset servers=1.1.1.1");
+    SendMessageW(pane->edit(), EM_SETSEL, 3, 3);
+    // Ctrl held, as the thread's keyboard state says it.
+    BYTE keys[256] = {};
+    keys[VK_CONTROL] = 0x80;
+    SetKeyboardState(keys);
+    SendMessageW(pane->edit(), WM_KEYDOWN, 'A', 0);
+    SendMessageW(pane->edit(), WM_CHAR, 1, 0);  // the character Ctrl+A makes: no text of its own
+    keys[VK_CONTROL] = 0;
+    SetKeyboardState(keys);
+    DWORD start = 0, end = 0;
+    SendMessageW(pane->edit(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(start, 0U);
+    EXPECT_EQ(end, static_cast<DWORD>(GetWindowTextLengthW(pane->edit())));
+    EXPECT_EQ(pane->script(), "/ip dns\r\nset servers=1.1.1.1");
+}
+
 TEST(ScriptPane, TheReplaceBarReplacesEveryOccurrence) {
     win::MainWindow window(fixed_settings());
     window.script_pane()->set_script("ether1 ether10\r\nether1");
