@@ -198,8 +198,12 @@ void MainWindow::layout() {
     put(control("按钮_另存为"), right, bottom_y, button_w("按钮_另存为"), button_h);
     put(control("标签503"), x, bottom_y, right - gap - x, button_h);
 
-    // The script pane: the welcome text's lines and its frame.
-    const int pane_h = 6 * f.mono_line + GetSystemMetrics(SM_CYHSCROLL) + scale(8, dpi_);
+    // The script pane: the welcome text's lines and its frame, or the height the user dragged it to,
+    // never less than three lines nor so much that the pages lose their room.
+    const int chrome = GetSystemMetrics(SM_CYHSCROLL) + scale(8, dpi_);
+    int pane_h = pane_height_ >= 0 ? pane_height_ : 6 * f.mono_line + chrome;
+    pane_h = std::min(pane_h, bottom_y - 2 * gap - button_h - scale(kSplitter + kLeastPageArea, dpi_));
+    pane_h = std::max(pane_h, 3 * f.mono_line + chrome);
     const int pane_y = bottom_y - gap - pane_h;
     pane_->move(m, pane_y, width - 2 * m, pane_h);
 
@@ -221,7 +225,8 @@ void MainWindow::layout() {
     put(control("按钮_替换"), x, tool_y, button_w("按钮_替换"), button_h);
 
     // The tree and the frame take the height above.
-    const int area_bottom = tool_y - gap;
+    const int area_bottom = tool_y - scale(kSplitter, dpi_);
+    splitter_ = {m, area_bottom, width - m, tool_y};
     put(tree_, m, m, tree_width_, area_bottom - m);
     const RECT area{m + tree_width_ + gap, m, width - m, area_bottom};
     place_page_area(area);

@@ -46,6 +46,11 @@ public:
 
     // The window's size at first start, at 96 DPI.
     static constexpr int kDefaultWidth = 965, kDefaultHeight = 740;
+    // The band between the pages and the replace bar that the user drags to share the height between
+    // them, and the least height the pages keep, at 96 DPI.
+    static constexpr int kSplitter = 6, kLeastPageArea = 200;
+    // Where that band is now, in client coordinates.
+    RECT splitter() const { return splitter_; }
 
 private:
     static LRESULT CALLBACK proc(HWND, UINT, WPARAM, LPARAM);
@@ -59,6 +64,7 @@ private:
     void ensure_page(int outer, int inner);
     HWND create_area_index(int outer);
     void on_command(HWND from, WORD code);
+    bool on_splitter(UINT message, LPARAM l);
 
     PressSettings settings_;
     HWND window_ = nullptr;
@@ -75,7 +81,10 @@ private:
     std::map<std::string, HWND, std::less<>> controls_;
     int dpi_ = 96;
     int tree_width_ = 175;
-    bool navigating_ = false;
+    RECT splitter_{};
+    int pane_height_ = -1;  // -1: the default
+    int drag_from_ = -1;    // the pane's top when a drag started, or -1
+    int drag_y_ = 0;
     bool exit_confirmed_ = false;
 };
 

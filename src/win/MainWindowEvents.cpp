@@ -3,6 +3,7 @@
 #include <windows.h>
 // windows.h first: the common controls' headers need its types.
 #include <commctrl.h>
+#include <windowsx.h>
 
 #include <algorithm>
 
@@ -45,8 +46,48 @@ void MainWindow::on_command(HWND from, WORD code) {
         pane_->copy(true);
 }
 
-LRESULT MainWindow::handle(UINT message, WPARAM w, LPARAM l) {
+// The band between the pages and the script pane: the size cursor over it, and a drag that moves
+// the pane's top edge. Returns true for a message it handled.
+bool MainWindow::on_splitter(UINT message, LPARAM l) {
+    const POINT at{GET_X_LPARAM(l), GET_Y_LPARAM(l)};  // client coordinates
     switch (message) {
+        case WM_LBUTTONDOWN:
+            if (!PtInRect(&splitter_, at)) return false;
+            drag_from_ = pane_->height();
+            drag_y_ = at.y;
+            SetCapture(window_);
+            return true;
+        case WM_MOUSEMOVE:
+            if (drag_from_ < 0) return false;
+            pane_height_ = std::max(0, drag_from_ + (drag_y_ - static_cast<int>(at.y)));
+            layout();
+            return true;
+        case WM_LBUTTONUP:
+            if (drag_from_ < 0) return false;
+            drag_from_ = -1;
+            ReleaseCapture();
+            return true;
+        default:
+            return false;
+    }
+}
+
+LRESULT MainWindow::handle(UINT message, WPARAM w, LPARAM l) {
+    if (on_splitter(message, l)) return 0;
+    switch (message) {
+        case WM_SETCURSOR: {
+            POINT at{};
+            GetCursorPos(&at);
+            ScreenToClient(window_, &at);
+            if (reinterpret_cast<HWND>(w) == window_ && PtInRect(&splitter_, at)) {
+                SetCursor(LoadCursorW(nullptr, IDC_SIZENS));
+                return TRUE;
+            }
+            break;
+        }
+        case WM_CAPTURECHANGED:
+            drag_from_ = -1;
+            break;
         case WM_SIZE:
             layout();
             return 0;

@@ -75,6 +75,12 @@ void ScriptPane::move(int x, int y, int width, int height) {
     layout();
 }
 
+int ScriptPane::height() const {
+    RECT r{};
+    GetWindowRect(frame_, &r);
+    return r.bottom - r.top;
+}
+
 int ScriptPane::gutter_width() const {
     // Room for the digits of the largest number, at least three.
     int digits = 3;

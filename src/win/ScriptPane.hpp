@@ -21,6 +21,7 @@ public:
     HWND edit() const { return edit_; }
     HWND gutter() const { return gutter_; }
     void move(int x, int y, int width, int height);
+    int height() const;
     void set_fonts(HFONT mono, int dpi);
 
     // Replaces the content; UTF-8 with CR LF or LF line ends.

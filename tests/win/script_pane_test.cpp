@@ -143,6 +143,41 @@ TEST(ScriptPane, CtrlASelectsEverything) {
     EXPECT_EQ(pane->script(), "/ip dns\r\nset servers=1.1.1.1");
 }
 
+TEST(ScriptPane, DraggingTheBandAboveItSharesTheHeightWithThePages) {
+    win::MainWindow window(fixed_settings());
+    const int before = window.script_pane()->height();
+    const RECT band = window.splitter();
+    const int x = (band.left + band.right) / 2;
+    const auto mouse = [&](UINT message, int to_y) { SendMessageW(window.window(), message, 0, MAKELPARAM(x, to_y)); };
+    struct Case {
+        const char* why;
+        int by;    // pixels dragged upwards
+        int want;  // the pane's height after
+    };
+    RECT client{};
+    GetClientRect(window.window(), &client);
+    for (const Case c :
+         {Case{"up by 80", 80, before + 80}, Case{"back down", -80, before},
+          Case{"far down: three lines stay", -2000, -1}, Case{"far up: the pages keep room", 4000, -2}}) {
+        SCOPED_TRACE(c.why);
+        const RECT from = window.splitter();
+        const int start = (from.top + from.bottom) / 2;
+        mouse(WM_LBUTTONDOWN, start);
+        mouse(WM_MOUSEMOVE, start - c.by);
+        mouse(WM_LBUTTONUP, start - c.by);
+        const int height = window.script_pane()->height();
+        if (c.want >= 0) {
+            EXPECT_EQ(height, c.want);
+        } else if (c.want == -1) {
+            EXPECT_GT(height, 0);
+            EXPECT_LT(height, before);
+        } else {
+            EXPECT_LT(window.splitter().top, client.bottom);
+            EXPECT_GE(window.splitter().top, 200);  // the least page area and the margin above it
+        }
+    }
+}
+
 TEST(ScriptPane, TheReplaceBarReplacesEveryOccurrence) {
     win::MainWindow window(fixed_settings());
     window.script_pane()->set_script("ether1 ether10\r\nether1");
