@@ -1,5 +1,4 @@
-// The standard control of each control kind: how it is made and sized, read into a Form and set from
-// one; and the plan's rows turned into the page's boxes (win/Layout.hpp).
+// The standard control of each control kind: how it is made and sized, read into a Form and set from one.
 #include <windows.h>
 // windows.h first: the common controls' headers need its types.
 #include <commctrl.h>
@@ -7,6 +6,7 @@
 #include <algorithm>
 
 #include "forms/control_kind.hpp"
+#include "win/PageControls.hpp"
 #include "win/PageView.hpp"
 #include "win/ScriptPane.hpp"
 #include "win/Text.hpp"
@@ -16,11 +16,6 @@ namespace vorlix::win {
 namespace {
 
 using layout_box::Leaf;
-
-HWND child(HWND parent, DWORD ex, const wchar_t* cls, const std::wstring& text, DWORD style, int id) {
-    return CreateWindowExW(ex, cls, text.c_str(), WS_CHILD | WS_CLIPSIBLINGS | style, 0, 0, 10, 10, parent,
-                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
-}
 
 // A mnemonic '&' in a caption is shown as it is written.
 std::wstring caption(const std::string& text) {
@@ -73,6 +68,11 @@ std::wstring list_cell(HWND list, int row, int col) {
 
 }  // namespace
 
+HWND create_child(HWND parent, DWORD ex, const wchar_t* cls, const std::wstring& text, DWORD style, int id) {
+    return CreateWindowExW(ex, cls, text.c_str(), WS_CHILD | WS_CLIPSIBLINGS | style, 0, 0, 10, 10, parent,
+                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
+}
+
 HWND PageView::create_control(const ControlSpec& c, int cells, Leaf& size) {
     const Fonts& f = fonts(dpi_);
     const int id = next_id_++;
@@ -85,7 +85,7 @@ HWND PageView::create_control(const ControlSpec& c, int cells, Leaf& size) {
         case ControlKind::edit:
         case ControlKind::password: {
             const DWORD style = WS_TABSTOP | ES_AUTOHSCROLL | (c.kind == ControlKind::password ? ES_PASSWORD : 0);
-            w = child(window_, WS_EX_CLIENTEDGE, L"EDIT", widen(c.text), style, id);
+            w = create_child(window_, WS_EX_CLIENTEDGE, L"EDIT", widen(c.text), style, id);
             // As wide as the plan's cells, and never narrower than the default needs, up to 40 digits.
             const int frame = scale(12, dpi_);
             const int needed = std::min(static_cast<int>(text_size(f.ui, widen(c.text) + L"x").cx), digit * 40) + frame;
@@ -99,55 +99,56 @@ HWND PageView::create_control(const ControlSpec& c, int cells, Leaf& size) {
             break;
         }
         case ControlKind::multi_line_edit:
-            w = child(window_, WS_EX_CLIENTEDGE, L"EDIT", with_crlf(widen(c.text)),
-                      WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN, id);
+            w = create_child(window_, WS_EX_CLIENTEDGE, L"EDIT", with_crlf(widen(c.text)),
+                             WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN, id);
             SendMessageW(w, EM_SETLIMITTEXT, 0x7FFFFFFE, 0);
             size.width = digit * layout::kTextCells;
             size.tall = layout::kEditLines * line + scale(8, dpi_);
             size.grow = true;
             break;
         case ControlKind::label:
-            w = child(window_, 0, L"STATIC", widen(c.text), SS_NOPREFIX, id);
+            w = create_child(window_, 0, L"STATIC", widen(c.text), SS_NOPREFIX, id);
             size.text = widen(c.text);
             size.width = std::max(1, static_cast<int>(text_size(f.ui, size.text).cx));
             size.tall = line;
             break;
         case ControlKind::hyperlink: {
             std::wstring markup = L"<a>" + widen(c.text) + L"</a>";
-            w = child(window_, 0, WC_LINK, markup, WS_TABSTOP, id);
+            w = create_child(window_, 0, WC_LINK, markup, WS_TABSTOP, id);
             size.width = text_size(f.ui, widen(c.text)).cx + scale(4, dpi_);
             size.tall = line + scale(2, dpi_);
             break;
         }
         case ControlKind::button:
-            w = child(window_, 0, L"BUTTON", caption(c.text), WS_TABSTOP | BS_PUSHBUTTON, id);
+            w = create_child(window_, 0, L"BUTTON", caption(c.text), WS_TABSTOP | BS_PUSHBUTTON, id);
             size.width =
                 std::max(static_cast<int>(text_size(f.ui, widen(c.text)).cx) + scale(24, dpi_), scale(75, dpi_));
             size.tall = line + scale(12, dpi_);
             break;
         case ControlKind::check_box:
-            w = child(window_, 0, L"BUTTON", caption(c.text), WS_TABSTOP | BS_AUTOCHECKBOX, id);
+            w = create_child(window_, 0, L"BUTTON", caption(c.text), WS_TABSTOP | BS_AUTOCHECKBOX, id);
             SendMessageW(w, BM_SETCHECK, c.checked ? BST_CHECKED : BST_UNCHECKED, 0);
             size.width = text_size(f.ui, widen(c.text)).cx + scale(22, dpi_);
             size.tall = line + scale(4, dpi_);
             break;
         case ControlKind::radio_button:
             // Not an automatic radio button: a set is the page's radio set, wherever its buttons stand.
-            w = child(window_, 0, L"BUTTON", caption(c.text), WS_TABSTOP | BS_RADIOBUTTON, id);
+            w = create_child(window_, 0, L"BUTTON", caption(c.text), WS_TABSTOP | BS_RADIOBUTTON, id);
             SendMessageW(w, BM_SETCHECK, c.checked ? BST_CHECKED : BST_UNCHECKED, 0);
             size.width = text_size(f.ui, widen(c.text)).cx + scale(22, dpi_);
             size.tall = line + scale(4, dpi_);
             break;
         case ControlKind::group_box:
-            w = child(window_, WS_EX_TRANSPARENT, L"BUTTON", caption(c.text), BS_GROUPBOX, id);
+            w = create_child(window_, WS_EX_TRANSPARENT, L"BUTTON", caption(c.text), BS_GROUPBOX, id);
             break;
         case ControlKind::panel:
             break;
         case ControlKind::editable_combo:
         case ControlKind::drop_down: {
             const bool editable = c.kind == ControlKind::editable_combo;
-            w = child(window_, 0, L"COMBOBOX", L"",
-                      WS_TABSTOP | WS_VSCROLL | (editable ? CBS_DROPDOWN | CBS_AUTOHSCROLL : CBS_DROPDOWNLIST), id);
+            w = create_child(window_, 0, L"COMBOBOX", L"",
+                             WS_TABSTOP | WS_VSCROLL | (editable ? CBS_DROPDOWN | CBS_AUTOHSCROLL : CBS_DROPDOWNLIST),
+                             id);
             int widest = 0;
             for (const std::string& item : c.items) {
                 const std::wstring text = widen(item);
@@ -165,8 +166,8 @@ HWND PageView::create_control(const ControlSpec& c, int cells, Leaf& size) {
             break;
         }
         case ControlKind::line_list: {
-            w = child(window_, WS_EX_CLIENTEDGE, WC_LISTVIEW, L"",
-                      WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, id);
+            w = create_child(window_, WS_EX_CLIENTEDGE, WC_LISTVIEW, L"",
+                             WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, id);
             SendMessageW(w, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
             int total = 0;
             for (std::size_t i = 0; i < c.columns.size(); ++i) {
@@ -198,14 +199,14 @@ HWND PageView::create_control(const ControlSpec& c, int cells, Leaf& size) {
             break;
         }
         case ControlKind::list_box:
-            w = child(window_, WS_EX_CLIENTEDGE, L"LISTBOX", L"",
-                      WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, id);
+            w = create_child(window_, WS_EX_CLIENTEDGE, L"LISTBOX", L"",
+                             WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, id);
             size.width = digit * layout::kTextCells;
             size.tall = layout::kListRows * line + scale(8, dpi_);
             size.grow = true;
             break;
         case ControlKind::slider:
-            w = child(window_, 0, TRACKBAR_CLASSW, L"", WS_TABSTOP | TBS_HORZ | TBS_AUTOTICKS, id);
+            w = create_child(window_, 0, TRACKBAR_CLASSW, L"", WS_TABSTOP | TBS_HORZ | TBS_AUTOTICKS, id);
             SendMessageW(w, TBM_SETRANGEMIN, FALSE, c.minimum);
             SendMessageW(w, TBM_SETRANGEMAX, FALSE, c.maximum);
             SendMessageW(w, TBM_SETLINESIZE, 0, c.step);
@@ -341,167 +342,6 @@ void PageView::write_control(const Control& c, const FieldValue& v) {
         case ControlKind::panel:
             break;
     }
-}
-
-std::unique_ptr<Leaf> PageView::leaf_for(const ControlSpec& c, int cells) {
-    auto leaf = std::make_unique<Leaf>();
-    create_control(c, cells, *leaf);
-    if (stretch_ == nullptr && layout::grows_down(c.kind)) stretch_ = leaf.get();
-    if (c.kind == ControlKind::label) {
-        // A label wraps where its row is too narrow for it, as a hint does: it takes its natural width
-        // where the row has it, and no less than a few characters where it has not.
-        leaf->wrap_font = fonts(dpi_).ui;
-        leaf->most = leaf->width;
-        leaf->width = std::min(leaf->width, fonts(dpi_).digit * 10);
-        leaf->grow = true;
-    }
-    return leaf;
-}
-
-std::unique_ptr<Leaf> PageView::make_label(const std::string& text, bool hint) {
-    const Fonts& f = fonts(dpi_);
-    auto leaf = std::make_unique<Leaf>();
-    leaf->text = widen(text);
-    leaf->hwnd = child(window_, 0, L"STATIC", leaf->text, SS_NOPREFIX | (hint ? 0 : SS_RIGHT), 0);
-    SendMessageW(leaf->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(f.ui), FALSE);
-    leaf->width = text_size(f.ui, leaf->text).cx;
-    leaf->tall = f.line;
-    leaf->wrap_font = f.ui;
-    if (on_tab_page_) tab_page_controls_.insert(leaf->hwnd);
-    if (hint) {
-        hints_.push_back(leaf->hwnd);
-        leaf->grow = true;
-        leaf->width = std::min(leaf->width, f.digit * 10);
-    }
-    return leaf;
-}
-
-layout_box::NodePtr PageView::render_fields(const layout::Row& row, std::size_t from) {
-    auto line = std::make_unique<layout_box::HRow>();
-    line->gap = scale(6, dpi_);
-    line->fill = row.filled;
-    for (std::size_t i = from; i < row.pieces.size(); ++i) {
-        const layout::Piece& piece = row.pieces[i];
-        switch (piece.what) {
-            case layout::Piece::What::field: {
-                auto leaf = leaf_for(*piece.control, piece.cells);
-                if (piece.grows) leaf->grow = true;
-                line->items.push_back(std::move(leaf));
-                break;
-            }
-            case layout::Piece::What::label: {
-                auto label = make_label(piece.text, false);
-                label->wrap_font = nullptr;
-                line->items.push_back(std::move(label));
-                break;
-            }
-            case layout::Piece::What::hint:
-                line->items.push_back(make_label(piece.text, true));
-                break;
-        }
-    }
-    return line;
-}
-
-std::unique_ptr<layout_box::Box> PageView::render_box(const layout::Box& box) {
-    auto node = std::make_unique<layout_box::Box>();
-    layout_box::Leaf frame;
-    create_control(*box.control, 0, frame);
-    node->frame = frame.hwnd;
-    node->grow = box.grows;
-    if (node->frame != nullptr) {
-        node->pad = scale(8, dpi_);
-        node->title = fonts(dpi_).line + scale(6, dpi_);
-        node->bottom = scale(8, dpi_);
-    } else {
-        node->pad = 0;
-        node->title = 0;
-        node->bottom = 0;
-    }
-    node->inner = render_rows(box.rows);
-    boxes_[box.control->name] = node.get();
-    return node;
-}
-
-std::unique_ptr<layout_box::Column> PageView::render_rows(const std::vector<layout::Row>& rows) {
-    auto column = std::make_unique<layout_box::Column>();
-    column->gap = scale(4, dpi_);
-    for (const layout::Row& row : rows) {
-        switch (row.kind) {
-            case layout::Row::Kind::boxes: {
-                auto line = std::make_unique<layout_box::HRow>();
-                line->gap = scale(6, dpi_);
-                line->top = true;
-                line->fill = true;
-                for (const layout::Slot& slot : row.slots) {
-                    if (slot.tab_set.empty()) {
-                        line->items.push_back(render_box(slot.boxes.front()));
-                        continue;
-                    }
-                    auto tabs = std::make_unique<layout_box::Tabs>();
-                    tabs->tab = child(window_, 0, WC_TABCONTROL, L"", WS_TABSTOP, next_id_++);
-                    SendMessageW(tabs->tab, WM_SETFONT, reinterpret_cast<WPARAM>(fonts(dpi_).ui), FALSE);
-                    tabs->header = fonts(dpi_).line + scale(12, dpi_);
-                    for (const layout::Box& box : slot.boxes) {
-                        std::wstring title = widen(box.control->tab);
-                        TCITEMW item{};
-                        item.mask = TCIF_TEXT;
-                        item.pszText = title.data();
-                        SendMessageW(tabs->tab, TCM_INSERTITEMW, tabs->pages.size(), reinterpret_cast<LPARAM>(&item));
-                        // What a tab page holds stands on the tab control's own background.
-                        const bool was = on_tab_page_;
-                        on_tab_page_ = true;
-                        tabs->pages.push_back(render_box(box));
-                        on_tab_page_ = was;
-                    }
-                    tab_sets_[slot.tab_set] = tabs.get();
-                    line->items.push_back(std::move(tabs));
-                }
-                column->items.push_back(std::move(line));
-                break;
-            }
-            case layout::Row::Kind::button_grid: {
-                auto grid = std::make_unique<layout_box::Grid>();
-                grid->gap = scale(6, dpi_);
-                for (const auto& cells : row.grid) {
-                    std::vector<std::unique_ptr<Leaf>> leaves;
-                    for (const ControlSpec* c : cells) leaves.push_back(leaf_for(*c, 0));
-                    grid->rows.push_back(std::move(leaves));
-                }
-                column->items.push_back(std::move(grid));
-                break;
-            }
-            case layout::Row::Kind::line_inputs: {
-                auto flow = std::make_unique<layout_box::Flow>();
-                flow->gap = scale(14, dpi_);
-                for (const layout::Row& unit : row.units) {
-                    auto fields = render_fields(unit, 0);
-                    auto* hrow = static_cast<layout_box::HRow*>(fields.release());
-                    // A unit keeps its least width: its fields do not stretch.
-                    for (auto& item : hrow->items)
-                        if (auto* leaf = dynamic_cast<Leaf*>(item.get())) leaf->grow = false;
-                    flow->units.emplace_back(hrow);
-                }
-                column->items.push_back(std::move(flow));
-                break;
-            }
-            case layout::Row::Kind::fields: {
-                auto form_row = std::make_unique<layout_box::FormRow>();
-                form_row->label_width = &label_width_;
-                form_row->gap = scale(6, dpi_);
-                form_row->fields = render_fields(row, 0);
-                if (row.place == layout::Row::Place::label_column) {
-                    form_row->label = make_label(row.label, false);
-                    row_labels_.push_back(form_row->label.get());
-                } else if (row.place == layout::Row::Place::whole_width) {
-                    form_row->whole = true;
-                }
-                column->items.push_back(std::move(form_row));
-                break;
-            }
-        }
-    }
-    return column;
 }
 
 }  // namespace vorlix::win
