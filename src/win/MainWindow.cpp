@@ -340,6 +340,7 @@ void MainWindow::ensure_page(int outer, int inner) {
     }
     auto view = std::make_unique<PageView>(window_, *entry, settings_);
     view->on_script = [this](const std::string& script) { pane_->set_script(script); };
+    view->on_status = [this](const std::string& status) { pane_->show_status(status); };
     area[static_cast<std::size_t>(inner)] = std::move(view);
 }
 

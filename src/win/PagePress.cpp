@@ -45,7 +45,18 @@ void PageView::press(std::string_view name) {
     try {
         const std::unique_ptr<RandomSource> random = random_source(settings_.seed);
         Env env{*random, settings_.now ? *settings_.now : local_now(), data_dir(), mac_registry_setting()};
-        deliver(vorlix::press(entry_, collect(), name, env));
+        const Outcome outcome = vorlix::press(entry_, collect(), name, env);
+        deliver(outcome);
+        // Once any message box is closed, the editor says what the press left there.
+        std::optional<std::string> status;
+        if (outcome.script)
+            status = ScriptPane::generated_status(*outcome.script);
+        else if (entry_.binding(name)->kind == BindingKind::generate && outcome.message)
+            status = outcome.message->text;
+        if (status && editor_ != nullptr)
+            editor_->show_status(*status);
+        else if (status && on_status)
+            on_status(*status);
     } catch (const std::exception& e) {
         show_message({.text = std::string("操作失败: ") + e.what(), .icon = MessageIcon::error},
                      GetAncestor(window_, GA_ROOT));

@@ -46,6 +46,8 @@ public:
     // The page's own editor, or null (its scripts then go to `on_script`).
     ScriptPane* editor() const { return editor_; }
     std::function<void(const std::string&)> on_script;
+    // After a press, what it left in that editor: the script's length, or why there is none.
+    std::function<void(const std::string&)> on_status;
 
     void move(int x, int y, int width, int height);
     // The content's height at the current width, and the scroll position.

@@ -4,6 +4,8 @@
 #include <commdlg.h>
 #include <shellapi.h>
 
+#include <algorithm>
+
 #include "script/encoding.hpp"
 #include "script/files.hpp"
 #include "script/text.hpp"
@@ -55,8 +57,8 @@ ScriptPane::ScriptPane(HWND parent) {
     SetWindowLongPtrW(gutter_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     SetWindowLongPtrW(gutter_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ScriptPane::gutter_proc));
     edit_ = CreateWindowExW(WS_EX_CLIENTEDGE | WS_EX_ACCEPTFILES, L"EDIT", L"",
-                            WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL | ES_MULTILINE | ES_AUTOVSCROLL |
-                                ES_AUTOHSCROLL | ES_NOHIDESEL | ES_WANTRETURN,
+                            WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_VSCROLL | WS_HSCROLL | ES_MULTILINE |
+                                ES_AUTOVSCROLL | ES_AUTOHSCROLL | ES_NOHIDESEL | ES_WANTRETURN,
                             0, 0, 10, 10, frame_, nullptr, instance, nullptr);
     // An edit control holds 32 KB unless told otherwise; scripts of whole address lists are larger.
     SendMessageW(edit_, EM_SETLIMITTEXT, 0x7FFFFFFE, 0);
@@ -96,6 +98,61 @@ void ScriptPane::layout() {
     MoveWindow(gutter_, 0, 0, gutter, r.bottom, TRUE);
     MoveWindow(edit_, gutter, 0, r.right - gutter > 0 ? r.right - gutter : 0, r.bottom, TRUE);
     InvalidateRect(gutter_, nullptr, TRUE);
+    place_status();
+}
+
+std::string ScriptPane::generated_status(std::string_view utf8) {
+    // Lines as the pane shows them: a line end after the last line starts no line of its own here.
+    std::size_t lines = 0;
+    if (!utf8.empty()) lines = static_cast<std::size_t>(std::count(utf8.begin(), utf8.end(), '\n')) + 1;
+    if (utf8.ends_with('\n')) --lines;
+    return "已生成 " + std::to_string(lines) + " 行";
+}
+
+void ScriptPane::show_status(std::string_view utf8, unsigned msec) {
+    if (status_ == nullptr)
+        status_ = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_BORDER | SS_NOPREFIX | SS_ENDELLIPSIS, 0, 0, 10, 10,
+                                  frame_, nullptr, GetModuleHandleW(nullptr), nullptr);
+    // One line: a refusal's text may run over several.
+    std::string line;
+    bool blank = false;
+    for (const char c : utf8) {
+        const bool space = c == '\r' || c == '\n' || c == ' ' || c == '\t';
+        if (space) {
+            blank = !line.empty();
+            continue;
+        }
+        if (blank) line += ' ';
+        blank = false;
+        line += c;
+    }
+    status_line_ = line;
+    SendMessageW(status_, WM_SETFONT, reinterpret_cast<WPARAM>(fonts(dpi_).ui), FALSE);
+    SetWindowTextW(status_, widen(line).c_str());
+    place_status();
+    SetWindowPos(status_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW | SWP_NOACTIVATE);
+    SetTimer(frame_, 1, msec, nullptr);
+}
+
+std::string ScriptPane::status_text() const {
+    // Its own flag: a pane in a window not shown yet still has its status up.
+    const bool up = status_ != nullptr && (GetWindowLongW(status_, GWL_STYLE) & WS_VISIBLE) != 0;
+    return up ? status_line_ : std::string();
+}
+
+// At the lower right of the text area, never wider than it: a long refusal is cut with an ellipsis.
+void ScriptPane::place_status() {
+    if (status_ == nullptr) return;
+    RECT text{};
+    GetClientRect(edit_, &text);
+    MapWindowPoints(edit_, frame_, reinterpret_cast<POINT*>(&text), 2);
+    const int pad = scale(4, dpi_);
+    const SIZE size = text_size(fonts(dpi_).ui, widen(status_line_));
+    const int width =
+        std::max(0, std::min(static_cast<int>(size.cx) + 3 * pad, static_cast<int>(text.right - text.left) - 2 * pad));
+    const int height = size.cy + pad;
+    SetWindowPos(status_, nullptr, text.right - width - pad, text.bottom - height - pad, width, height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void ScriptPane::set_script(std::string_view utf8) {
@@ -181,6 +238,17 @@ LRESULT CALLBACK ScriptPane::frame_proc(HWND window, UINT message, WPARAM w, LPA
     ScriptPane* pane = pane_of(window);
     if (pane != nullptr && message == WM_SIZE) pane->layout();
     if (pane != nullptr && message == WM_COMMAND && reinterpret_cast<HWND>(l) == pane->edit_) pane->follow_scroll();
+    if (pane != nullptr && message == WM_TIMER && w == 1) {
+        KillTimer(window, 1);
+        if (pane->status_ != nullptr) ShowWindow(pane->status_, SW_HIDE);
+        return 0;
+    }
+    if (pane != nullptr && message == WM_CTLCOLORSTATIC && reinterpret_cast<HWND>(l) == pane->status_) {
+        auto* dc = reinterpret_cast<HDC>(w);
+        SetTextColor(dc, GetSysColor(COLOR_INFOTEXT));
+        SetBkColor(dc, GetSysColor(COLOR_INFOBK));
+        return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_INFOBK));
+    }
     if (message == WM_CTLCOLORSTATIC || message == WM_CTLCOLOREDIT)
         return SendMessageW(GetParent(window), message, w, l);
     return DefWindowProcW(window, message, w, l);

@@ -47,6 +47,15 @@ public:
     void open_file(const std::wstring& path);
     void replace_all(std::string_view from, std::string_view to);
 
+    // A short line over the pane's lower right corner that says what the last press did ("已生成 12
+    // 行", or why nothing was written); it goes away by itself after `msec` milliseconds.
+    static constexpr unsigned kStatusMsec = 4000;
+    void show_status(std::string_view utf8, unsigned msec = kStatusMsec);
+    // The status line while it shows, else "".
+    std::string status_text() const;
+    // The status for a script that went into the pane: how many lines it has.
+    static std::string generated_status(std::string_view utf8);
+
     // The largest file a drop opens.
     static constexpr unsigned long long kLargestScript = 32ULL * 1024 * 1024;
 
@@ -59,10 +68,13 @@ private:
     void follow_scroll();
     int gutter_width() const;
     void layout();
+    void place_status();
 
     HWND frame_ = nullptr;
     HWND edit_ = nullptr;
     HWND gutter_ = nullptr;
+    HWND status_ = nullptr;
+    std::string status_line_;
     HFONT font_ = nullptr;
     int dpi_ = 96;
     int shown_first_ = -1;

@@ -72,6 +72,9 @@ TEST(MainWindow, TypedValuesReachTheScriptQuoted) {
     ASSERT_TRUE(want.script.has_value());
     EXPECT_EQ(script, *want.script);
     EXPECT_NE(script.find(R"(password="pa\$word")"), std::string::npos) << script;
+    // The pane says what the press left there.
+    EXPECT_EQ(window.script_pane()->status_text(),
+              "已生成 " + std::to_string(window.script_pane()->line_count()) + " 行");
 }
 
 TEST(MainWindow, ARefusalNamesTheFieldAndPutsTheFocusThere) {
@@ -85,6 +88,7 @@ TEST(MainWindow, ARefusalNamesTheFieldAndPutsTheFocusThere) {
     EXPECT_NE(messages.shown[0].text.find("密码"), std::string::npos) << messages.shown[0].text;
     EXPECT_EQ(GetFocus(), page->control("编辑框_01密码"));
     EXPECT_EQ(window.script_pane()->script(), before);
+    EXPECT_EQ(window.script_pane()->status_text(), messages.shown[0].text);
 }
 
 TEST(MainWindow, ClosingAsksAndNoKeepsTheWindow) {
