@@ -66,8 +66,22 @@ std::wstring widen(UINT code_page, std::string_view in) {
     return out;
 }
 
-std::string narrow(UINT code_page, std::wstring_view in, bool* unconvertible = nullptr) {
-    if (in.empty()) return {};
+std::string narrow(UINT code_page, std::wstring_view wide, bool* unconvertible = nullptr) {
+    if (wide.empty()) return {};
+    // A character beyond the BMP is two UTF-16 units, which Windows would turn into two "?": as one
+    // U+FFFD, which GBK lacks too, it becomes one "?", as iconv makes it.
+    std::wstring single;
+    if (code_page != CP_UTF8) {
+        single.reserve(wide.size());
+        for (std::size_t i = 0; i < wide.size(); ++i) {
+            const bool pair = wide[i] >= 0xD800 && wide[i] <= 0xDBFF && i + 1 < wide.size() && wide[i + 1] >= 0xDC00 &&
+                              wide[i + 1] <= 0xDFFF;
+            single += pair ? L'\uFFFD' : wide[i];
+            if (pair) ++i;
+        }
+        wide = single;
+    }
+    const std::wstring_view in = wide;
     // Without WC_NO_BEST_FIT_CHARS Windows writes "e" for "é": a character GBK lacks must become "?" as
     // with iconv, so that it is seen as lost.
     const bool utf8 = code_page == CP_UTF8;

@@ -1,0 +1,385 @@
+#include "win/MainWindow.hpp"
+
+#include <commctrl.h>
+
+#include <algorithm>
+
+#include "app/AppInfo.hpp"
+#include "data/embedded.hpp"
+#include "forms/main_frame.hpp"
+#include "generators/all_pages.hpp"
+#include "win/ScriptPane.hpp"
+#include "win/Text.hpp"
+#include "win/Ui.hpp"
+
+namespace vorlix::win {
+namespace {
+
+constexpr wchar_t kMainClass[] = L"VorlixMainWindow";
+
+void register_class() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    wc.hIcon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1));
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    wc.lpszClassName = kMainClass;
+    wc.lpfnWndProc = &DefWindowProcW;
+    RegisterClassExW(&wc);
+}
+
+bool has_no_controls(int outer, int inner) {
+    const PageEntry* entry = registry().page_at(outer, inner);
+    return entry != nullptr && entry->spec->controls.empty();
+}
+
+// The caption of one of the window's own controls, from the table the language packs are written from.
+std::wstring frame_caption(std::string_view name) {
+    const ControlSpec* c = main_frame_spec().find(name);
+    return c != nullptr ? widen(c->text) : std::wstring();
+}
+
+}  // namespace
+
+MainWindow::MainWindow(const PressSettings& settings) : settings_(settings) {
+    register_class();
+    const std::wstring title = widen(std::string(kProductName) + "  " + kWebAddress);
+    window_ = CreateWindowExW(WS_EX_CONTROLPARENT, kMainClass, title.c_str(), WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
+                              CW_USEDEFAULT, kDefaultWidth, kDefaultHeight, nullptr, nullptr, GetModuleHandleW(nullptr),
+                              nullptr);
+    SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&MainWindow::proc));
+    dpi_ = window_dpi(window_);
+    // The default size in this monitor's pixels, as the client area; never larger than the work area.
+    RECT want{0, 0, scale(kDefaultWidth, dpi_), scale(kDefaultHeight, dpi_)};
+    AdjustWindowRectEx(&want, WS_OVERLAPPEDWINDOW, FALSE, WS_EX_CONTROLPARENT);
+    RECT work{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    const int width = std::min<int>(want.right - want.left, work.right - work.left);
+    const int height = std::min<int>(want.bottom - want.top, work.bottom - work.top);
+    SetWindowPos(window_, nullptr, work.left + 20, work.top + 20, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    create_children();
+    show_page(0, 0);
+    layout();
+}
+
+MainWindow::~MainWindow() {
+    for (auto& area : pages_)
+        for (auto& page : area) page.reset();
+    if (window_ != nullptr) {
+        SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+        DestroyWindow(window_);
+    }
+    delete pane_;
+}
+
+HWND MainWindow::control(std::string_view name) const {
+    const auto it = controls_.find(name);
+    return it == controls_.end() ? nullptr : it->second;
+}
+
+HWND MainWindow::add(std::string_view name, const wchar_t* cls, DWORD style, DWORD ex) {
+    HWND w = CreateWindowExW(ex, cls, frame_caption(name).c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, 0,
+                             0, 10, 10, window_, nullptr, GetModuleHandleW(nullptr), nullptr);
+    SendMessageW(w, WM_SETFONT, reinterpret_cast<WPARAM>(fonts(dpi_).ui), FALSE);
+    controls_.emplace(std::string(name), w);
+    return w;
+}
+
+void MainWindow::create_children() {
+    const Fonts& f = fonts(dpi_);
+    const std::vector<TreeItem>& items = registry().tree();
+    // The frame first, so that it lies under the tabs it holds.
+    frame_ = add(frame::page_frame, L"BUTTON", BS_GROUPBOX);
+    SendMessageW(frame_, WM_SETFONT, reinterpret_cast<WPARAM>(f.bold), FALSE);
+
+    tree_ = add(frame::tree, WC_TREEVIEWW,
+                WS_TABSTOP | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS | TVS_FULLROWSELECT,
+                WS_EX_CLIENTEDGE);
+    HTREEITEM heading = nullptr;
+    int widest = 0;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        std::wstring text = widen(items[i].text);
+        TVINSERTSTRUCTW ins{};
+        ins.hParent = items[i].level == 1 || heading == nullptr ? TVI_ROOT : heading;
+        ins.hInsertAfter = TVI_LAST;
+        ins.item.mask = TVIF_TEXT | TVIF_PARAM;
+        ins.item.pszText = text.data();
+        ins.item.lParam = static_cast<LPARAM>(i);
+        HTREEITEM item =
+            reinterpret_cast<HTREEITEM>(SendMessageW(tree_, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&ins)));
+        if (ins.hParent == TVI_ROOT) heading = item;
+        tree_items_.push_back(item);
+        widest = std::max(widest, static_cast<int>(text_size(f.ui, text).cx) + items[i].level * scale(19, dpi_));
+    }
+    for (HTREEITEM item : tree_items_) SendMessageW(tree_, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(item));
+    // As wide as its longest item, so that no text is cut off.
+    tree_width_ = std::max(scale(175, dpi_), widest + GetSystemMetrics(SM_CXVSCROLL) + scale(16, dpi_));
+
+    outer_tabs_ = add("选择夹1", WC_TABCONTROLW, WS_TABSTOP);
+    const std::vector<Area>& areas = registry().areas();
+    pages_.resize(areas.size());
+    placeholders_.resize(areas.size());
+    for (std::size_t o = 0; o < areas.size(); ++o) {
+        std::wstring caption = widen(areas[o].tab.caption);
+        TCITEMW item{};
+        item.mask = TCIF_TEXT;
+        item.pszText = caption.data();
+        SendMessageW(outer_tabs_, TCM_INSERTITEMW, o, reinterpret_cast<LPARAM>(&item));
+        HWND inner = add(areas[o].tab.tab_set, WC_TABCONTROLW, WS_TABSTOP);
+        ShowWindow(inner, SW_HIDE);
+        for (std::size_t p = 0; p < areas[o].pages.size(); ++p) {
+            std::wstring page = widen(areas[o].pages[p].spec->caption);
+            item.pszText = page.data();
+            SendMessageW(inner, TCM_INSERTITEMW, p, reinterpret_cast<LPARAM>(&item));
+        }
+        inner_tabs_.push_back(inner);
+        pages_[o].resize(areas[o].pages.size());
+        placeholders_[o].resize(areas[o].pages.size(), nullptr);
+    }
+
+    // The replace bar above the script pane.
+    add("标签455", L"STATIC", SS_CENTERIMAGE | SS_NOPREFIX);
+    add("编辑框_待替换", L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE);
+    add("标签456", L"STATIC", SS_CENTERIMAGE | SS_NOPREFIX);
+    add("编辑框_替换为", L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE);
+    add("按钮_替换", L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON);
+
+    pane_ = ScriptPane::create(window_);
+    pane_->set_fonts(f.mono, dpi_);
+    pane_->set_script(embedded_file("welcome.txt"));
+
+    // The bottom row.
+    add("标签56", L"STATIC", SS_CENTERIMAGE | SS_NOPREFIX);
+    add("标签_版本", L"STATIC", SS_CENTERIMAGE | SS_NOPREFIX);
+    add("标签503", L"STATIC", SS_CENTERIMAGE | SS_NOPREFIX | SS_ENDELLIPSIS);
+    add("按钮_另存为", L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON);
+    add("按钮_复制内容", L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON);
+}
+
+std::wstring MainWindow::frame_title() const {
+    return window_text(frame_);
+}
+
+void MainWindow::layout() {
+    // Sizing the window while it is made sends WM_SIZE before its children exist.
+    if (pane_ == nullptr) return;
+    RECT client{};
+    GetClientRect(window_, &client);
+    const Fonts& f = fonts(dpi_);
+    const int m = scale(6, dpi_), gap = scale(4, dpi_);
+    const int button_h = f.line + scale(12, dpi_);
+    const int width = client.right, height = client.bottom;
+    const auto text_w = [&](std::string_view name) {
+        return static_cast<int>(text_size(f.ui, window_text(control(name))).cx) + scale(4, dpi_);
+    };
+    const auto button_w = [&](std::string_view name) {
+        return std::max(text_w(name) + scale(20, dpi_), scale(75, dpi_));
+    };
+    const auto put = [](HWND w, int x, int y, int cx, int cy) {
+        SetWindowPos(w, nullptr, x, y, std::max(cx, 0), std::max(cy, 0), SWP_NOZORDER | SWP_NOACTIVATE);
+    };
+
+    // The bottom row: the version on the left, the save and copy buttons on the right, the hint between.
+    const int bottom_y = height - m - button_h;
+    int x = m;
+    put(control("标签56"), x, bottom_y, text_w("标签56"), button_h);
+    x += text_w("标签56");
+    put(control("标签_版本"), x, bottom_y, text_w("标签_版本"), button_h);
+    x += text_w("标签_版本") + scale(12, dpi_);
+    int right = width - m;
+    right -= button_w("按钮_复制内容");
+    put(control("按钮_复制内容"), right, bottom_y, button_w("按钮_复制内容"), button_h);
+    right -= gap + button_w("按钮_另存为");
+    put(control("按钮_另存为"), right, bottom_y, button_w("按钮_另存为"), button_h);
+    put(control("标签503"), x, bottom_y, right - gap - x, button_h);
+
+    // The script pane: the welcome text's lines and its frame, or the height the user dragged it to,
+    // never less than three lines nor so much that the pages lose their room.
+    const int chrome = GetSystemMetrics(SM_CYHSCROLL) + scale(8, dpi_);
+    int pane_h = pane_height_ >= 0 ? pane_height_ : 6 * f.mono_line + chrome;
+    pane_h = std::min(pane_h, bottom_y - 2 * gap - button_h - scale(kSplitter + kLeastPageArea, dpi_));
+    pane_h = std::max(pane_h, 3 * f.mono_line + chrome);
+    const int pane_y = bottom_y - gap - pane_h;
+    pane_->move(m, pane_y, width - 2 * m, pane_h);
+
+    // The replace bar: two equal edit boxes between their labels, the button after them.
+    const int tool_y = pane_y - gap - button_h;
+    x = m;
+    const int fixed = text_w("标签455") + text_w("标签456") + button_w("按钮_替换") + 4 * gap;
+    const int edit_w = std::max(scale(80, dpi_), (width - 2 * m - fixed) / 2);
+    const int edit_h = f.line + scale(8, dpi_);
+    const int edit_y = tool_y + (button_h - edit_h) / 2;
+    put(control("标签455"), x, tool_y, text_w("标签455"), button_h);
+    x += text_w("标签455") + gap;
+    put(control("编辑框_待替换"), x, edit_y, edit_w, edit_h);
+    x += edit_w + gap;
+    put(control("标签456"), x, tool_y, text_w("标签456"), button_h);
+    x += text_w("标签456") + gap;
+    put(control("编辑框_替换为"), x, edit_y, edit_w, edit_h);
+    x += edit_w + gap;
+    put(control("按钮_替换"), x, tool_y, button_w("按钮_替换"), button_h);
+
+    // The tree and the frame take the height above.
+    const int area_bottom = tool_y - scale(kSplitter, dpi_);
+    splitter_ = {m, area_bottom, width - m, tool_y};
+    put(tree_, m, m, tree_width_, area_bottom - m);
+    const RECT area{m + tree_width_ + gap, m, width - m, area_bottom};
+    place_page_area(area);
+}
+
+void MainWindow::place_page_area(const RECT& area) {
+    const Fonts& f = fonts(dpi_);
+    SetWindowPos(frame_, nullptr, area.left, area.top, area.right - area.left, area.bottom - area.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    const int pad = scale(6, dpi_);
+    RECT outer{area.left + pad, area.top + f.line + scale(4, dpi_), area.right - pad, area.bottom - pad};
+    SetWindowPos(outer_tabs_, HWND_BOTTOM, outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top,
+                 SWP_NOACTIVATE);
+    SetWindowPos(frame_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    RECT inner = outer;
+    SendMessageW(outer_tabs_, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&inner));
+    for (HWND tabs : inner_tabs_)
+        SetWindowPos(tabs, HWND_TOP, inner.left, inner.top, inner.right - inner.left, inner.bottom - inner.top,
+                     SWP_NOACTIVATE);
+    RECT page = inner;
+    if (!inner_tabs_.empty()) SendMessageW(inner_tabs_.front(), TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&page));
+    for (std::size_t o = 0; o < pages_.size(); ++o) {
+        for (std::size_t i = 0; i < pages_[o].size(); ++i) {
+            HWND w = pages_[o][i] ? pages_[o][i]->window() : placeholders_[o][i];
+            if (w == nullptr) continue;
+            SetWindowPos(w, HWND_TOP, page.left, page.top, page.right - page.left, page.bottom - page.top,
+                         SWP_NOACTIVATE);
+        }
+    }
+}
+
+void MainWindow::select_tree_item(int index) {
+    if (index < 0 || index >= static_cast<int>(tree_items_.size())) return;
+    const HTREEITEM item = tree_items_[static_cast<std::size_t>(index)];
+    if (reinterpret_cast<HTREEITEM>(SendMessageW(tree_, TVM_GETNEXTITEM, TVGN_CARET, 0)) == item)
+        navigate(index);  // already selected: its page comes back after the tabs were used
+    else
+        SendMessageW(tree_, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(item));
+}
+
+void MainWindow::navigate(int index) {
+    const std::vector<TreeItem>& items = registry().tree();
+    if (index < 0 || index >= static_cast<int>(items.size())) return;
+    const TreeItem& item = items[static_cast<std::size_t>(index)];
+    SetWindowTextW(frame_, widen(item.text).c_str());
+    SendMessageW(inner_tabs_[static_cast<std::size_t>(item.outer)], TCM_SETCURSEL, static_cast<WPARAM>(item.inner), 0);
+    SendMessageW(outer_tabs_, TCM_SETCURSEL, static_cast<WPARAM>(item.outer), 0);
+    show_area(item.outer);
+}
+
+void MainWindow::show_page(int outer, int inner) {
+    const std::vector<TreeItem>& items = registry().tree();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (items[i].outer == outer && items[i].inner == inner) {
+            select_tree_item(static_cast<int>(i));
+            return;
+        }
+    }
+    // A page that only its tab reaches: as a click on its tab.
+    if (outer < 0 || outer >= static_cast<int>(inner_tabs_.size())) return;
+    SendMessageW(inner_tabs_[static_cast<std::size_t>(outer)], TCM_SETCURSEL, static_cast<WPARAM>(inner), 0);
+    SendMessageW(outer_tabs_, TCM_SETCURSEL, static_cast<WPARAM>(outer), 0);
+    show_area(outer);
+}
+
+// Shows outer tab `outer` with its current inner page, built if need be, and hides every other page.
+void MainWindow::show_area(int outer) {
+    const int inner = static_cast<int>(SendMessageW(inner_tabs_[static_cast<std::size_t>(outer)], TCM_GETCURSEL, 0, 0));
+    ensure_page(outer, inner);
+    for (std::size_t o = 0; o < inner_tabs_.size(); ++o) {
+        ShowWindow(inner_tabs_[o], static_cast<int>(o) == outer ? SW_SHOWNA : SW_HIDE);
+        for (std::size_t i = 0; i < pages_[o].size(); ++i) {
+            HWND w = pages_[o][i] ? pages_[o][i]->window() : placeholders_[o][i];
+            if (w != nullptr)
+                ShowWindow(w, static_cast<int>(o) == outer && static_cast<int>(i) == inner ? SW_SHOWNA : SW_HIDE);
+        }
+    }
+    layout();
+}
+
+PageView* MainWindow::page_view(int outer, int inner) const {
+    if (outer < 0 || outer >= static_cast<int>(pages_.size())) return nullptr;
+    const auto& area = pages_[static_cast<std::size_t>(outer)];
+    return inner >= 0 && inner < static_cast<int>(area.size()) ? area[static_cast<std::size_t>(inner)].get() : nullptr;
+}
+
+PageView* MainWindow::current_page() const {
+    const int outer = static_cast<int>(SendMessageW(outer_tabs_, TCM_GETCURSEL, 0, 0));
+    if (outer < 0 || outer >= static_cast<int>(inner_tabs_.size())) return nullptr;
+    return page_view(outer,
+                     static_cast<int>(SendMessageW(inner_tabs_[static_cast<std::size_t>(outer)], TCM_GETCURSEL, 0, 0)));
+}
+
+void MainWindow::ensure_page(int outer, int inner) {
+    if (outer < 0 || outer >= static_cast<int>(pages_.size())) return;
+    auto& area = pages_[static_cast<std::size_t>(outer)];
+    if (inner < 0 || inner >= static_cast<int>(area.size())) return;
+    if (area[static_cast<std::size_t>(inner)] ||
+        placeholders_[static_cast<std::size_t>(outer)][static_cast<std::size_t>(inner)])
+        return;
+    const PageEntry* entry = registry().page_at(outer, inner);
+    if (entry == nullptr) return;
+    if (entry->spec->controls.empty()) {
+        HWND shown = inner == 0 ? create_area_index(outer)
+                                : CreateWindowExW(0, L"STATIC", L"此页尚未完成,以后的版本会加上。",
+                                                  WS_CHILD | SS_CENTER | SS_CENTERIMAGE | WS_DISABLED, 0, 0, 10, 10,
+                                                  window_, nullptr, GetModuleHandleW(nullptr), nullptr);
+        SendMessageW(shown, WM_SETFONT, reinterpret_cast<WPARAM>(fonts(dpi_).ui), FALSE);
+        placeholders_[static_cast<std::size_t>(outer)][static_cast<std::size_t>(inner)] = shown;
+        return;
+    }
+    auto view = std::make_unique<PageView>(window_, *entry, settings_);
+    view->on_script = [this](const std::string& script) { pane_->set_script(script); };
+    view->on_status = [this](const std::string& status) { pane_->show_status(status); };
+    area[static_cast<std::size_t>(inner)] = std::move(view);
+}
+
+// The first page of an area that has none of its own: the area's other pages in two columns, each a
+// command link with what the page is for.
+HWND MainWindow::create_area_index(int outer) {
+    HWND holder = CreateWindowExW(WS_EX_CONTROLPARENT, L"STATIC", L"", WS_CHILD | WS_CLIPCHILDREN | SS_NOTIFY, 0, 0, 10,
+                                  10, window_, nullptr, GetModuleHandleW(nullptr), nullptr);
+    const std::vector<PageEntry>& pages = registry().areas()[static_cast<std::size_t>(outer)].pages;
+    const int entries = static_cast<int>(pages.size()) - 1;
+    if (entries <= 0) return holder;
+    const int rows = (entries + 1) / 2;
+    const int link_h = scale(52, dpi_), link_w = scale(330, dpi_);
+    for (int n = 0; n < entries; ++n) {
+        const int inner = n + 1;
+        const PageSpec& spec = *pages[static_cast<std::size_t>(inner)].spec;
+        std::wstring note = widen(spec.summary);
+        if (has_no_controls(outer, inner)) note = L"(尚未完成) " + note;
+        // Command links report to their parent: the main window, so that the clicks reach it.
+        HWND link = CreateWindowExW(0, L"BUTTON", widen(spec.tree_text()).c_str(),
+                                    WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_COMMANDLINK,
+                                    scale(8, dpi_) + (n / rows) * (link_w + scale(8, dpi_)),
+                                    scale(6, dpi_) + (n % rows) * (link_h + scale(2, dpi_)), link_w, link_h, holder,
+                                    nullptr, GetModuleHandleW(nullptr), nullptr);
+        SendMessageW(link, WM_SETFONT, reinterpret_cast<WPARAM>(fonts(dpi_).ui), FALSE);
+        SendMessageW(link, BCM_SETNOTE, 0, reinterpret_cast<LPARAM>(note.c_str()));
+        index_links_[link] = {outer, inner};
+    }
+    // The holder passes its links' clicks on to the main window.
+    SetWindowSubclass(
+        holder,
+        [](HWND w, UINT message, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR main) -> LRESULT {
+            if (message == WM_COMMAND) return SendMessageW(reinterpret_cast<HWND>(main), message, wp, lp);
+            if (message == WM_CTLCOLORSTATIC || message == WM_CTLCOLORBTN)
+                return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+            return DefSubclassProc(w, message, wp, lp);
+        },
+        1, reinterpret_cast<DWORD_PTR>(window_));
+    return holder;
+}
+
+}  // namespace vorlix::win

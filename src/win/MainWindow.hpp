@@ -1,0 +1,91 @@
+#pragma once
+// The main window: the navigation tree, the frame with the two rows of page tabs, the page area, the
+// replace bar above the script pane, the script pane, and the bottom row with the version and the
+// script's save and copy buttons. Pages are built the first time they are shown.
+#include <windows.h>
+// windows.h first: commctrl.h needs its types.
+#include <commctrl.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "win/PageView.hpp"
+
+namespace vorlix::win {
+
+class ScriptPane;
+
+class MainWindow {
+public:
+    // The window, not shown yet.
+    explicit MainWindow(const PressSettings& settings = {});
+    ~MainWindow();
+    MainWindow(const MainWindow&) = delete;
+    MainWindow& operator=(const MainWindow&) = delete;
+
+    HWND window() const { return window_; }
+    ScriptPane* script_pane() const { return pane_; }
+    // The window's own controls around the pages, by control name (编辑框_待替换, 按钮_复制内容 ...).
+    HWND control(std::string_view name) const;
+
+    // Selects item `index` of the navigation tree, as a click on it does.
+    void select_tree_item(int index);
+    // Shows page `inner` of outer tab `outer`: by its tree item where it has one, else by its tab.
+    void show_page(int outer, int inner);
+    // The page at (outer, inner) once shown, else null; the page shown now.
+    PageView* page_view(int outer, int inner) const;
+    PageView* current_page() const;
+    // The text of the frame around the tabs: the selected tree item's.
+    std::wstring frame_title() const;
+
+    // Asks "是否退出...?"; true when the user says yes.
+    bool confirm_exit();
+
+    // The window's size at first start, at 96 DPI.
+    static constexpr int kDefaultWidth = 965, kDefaultHeight = 740;
+    // The band between the pages and the replace bar that the user drags to share the height between
+    // them, and the least height the pages keep, at 96 DPI.
+    static constexpr int kSplitter = 6, kLeastPageArea = 200;
+    // Where that band is now, in client coordinates.
+    RECT splitter() const { return splitter_; }
+
+private:
+    static LRESULT CALLBACK proc(HWND, UINT, WPARAM, LPARAM);
+    LRESULT handle(UINT message, WPARAM w, LPARAM l);
+    void create_children();
+    HWND add(std::string_view name, const wchar_t* cls, DWORD style, DWORD ex = 0);
+    void layout();
+    void place_page_area(const RECT& area);
+    void navigate(int index);
+    void show_area(int outer);
+    void ensure_page(int outer, int inner);
+    HWND create_area_index(int outer);
+    void on_command(HWND from, WORD code);
+    bool on_splitter(UINT message, LPARAM l);
+
+    PressSettings settings_;
+    HWND window_ = nullptr;
+    HWND tree_ = nullptr;
+    HWND frame_ = nullptr;
+    HWND outer_tabs_ = nullptr;
+    std::vector<HWND> inner_tabs_;
+    std::vector<HTREEITEM> tree_items_;
+    // Per page: its view once built, or the window shown in its place (an area's index, a notice).
+    std::vector<std::vector<std::unique_ptr<PageView>>> pages_;
+    std::vector<std::vector<HWND>> placeholders_;
+    std::map<HWND, std::pair<int, int>> index_links_;
+    ScriptPane* pane_ = nullptr;
+    std::map<std::string, HWND, std::less<>> controls_;
+    int dpi_ = 96;
+    int tree_width_ = 175;
+    RECT splitter_{};
+    int pane_height_ = -1;  // -1: the default
+    int drag_from_ = -1;    // the pane's top when a drag started, or -1
+    int drag_y_ = 0;
+    bool exit_confirmed_ = false;
+};
+
+}  // namespace vorlix::win

@@ -1,0 +1,347 @@
+// The standard control of each control kind: how it is made and sized, read into a Form and set from one.
+#include <windows.h>
+// windows.h first: the common controls' headers need its types.
+#include <commctrl.h>
+
+#include <algorithm>
+
+#include "forms/control_kind.hpp"
+#include "win/PageControls.hpp"
+#include "win/PageView.hpp"
+#include "win/ScriptPane.hpp"
+#include "win/Text.hpp"
+#include "win/Ui.hpp"
+
+namespace vorlix::win {
+namespace {
+
+using layout_box::Leaf;
+
+// A mnemonic '&' in a caption is shown as it is written.
+std::wstring caption(const std::string& text) {
+    std::wstring out;
+    for (const wchar_t c : widen(text)) {
+        if (c == L'&') out += L'&';
+        out += c;
+    }
+    return out;
+}
+
+void set_rows(HWND list, const Rows& rows, int selected) {
+    SendMessageW(list, WM_SETREDRAW, FALSE, 0);
+    SendMessageW(list, LVM_DELETEALLITEMS, 0, 0);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        for (std::size_t col = 0; col < rows[r].size(); ++col) {
+            std::wstring text = widen(rows[r][col]);
+            LVITEMW item{};
+            item.mask = LVIF_TEXT;
+            item.iItem = static_cast<int>(r);
+            item.iSubItem = static_cast<int>(col);
+            item.pszText = text.data();
+            SendMessageW(list, col == 0 ? LVM_INSERTITEMW : LVM_SETITEMTEXTW, col == 0 ? 0 : r,
+                         reinterpret_cast<LPARAM>(&item));
+        }
+    }
+    if (selected >= 0 && selected < static_cast<int>(rows.size())) {
+        LVITEMW state{};
+        state.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+        state.state = LVIS_SELECTED | LVIS_FOCUSED;
+        SendMessageW(list, LVM_SETITEMSTATE, static_cast<WPARAM>(selected), reinterpret_cast<LPARAM>(&state));
+    }
+    SendMessageW(list, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(list, nullptr, TRUE);
+}
+
+std::wstring list_cell(HWND list, int row, int col) {
+    std::wstring buffer(1024, L'\0');
+    for (;;) {
+        LVITEMW item{};
+        item.iSubItem = col;
+        item.pszText = buffer.data();
+        item.cchTextMax = static_cast<int>(buffer.size());
+        const auto n = static_cast<std::size_t>(
+            SendMessageW(list, LVM_GETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item)));
+        if (n + 1 < buffer.size()) return buffer.substr(0, n);
+        buffer.resize(buffer.size() * 4);
+    }
+}
+
+}  // namespace
+
+HWND create_child(HWND parent, DWORD ex, const wchar_t* cls, const std::wstring& text, DWORD style, int id) {
+    return CreateWindowExW(ex, cls, text.c_str(), WS_CHILD | WS_CLIPSIBLINGS | style, 0, 0, 10, 10, parent,
+                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
+}
+
+HWND PageView::create_control(const ControlSpec& c, int cells, Leaf& size) {
+    const Fonts& f = fonts(dpi_);
+    const int id = next_id_++;
+    const int line = f.line;
+    const int field_h = line + scale(8, dpi_);
+    const int digit = f.digit;
+    HWND w = nullptr;
+    size.tall = field_h;
+    switch (c.kind) {
+        case ControlKind::edit:
+        case ControlKind::password: {
+            const DWORD style = WS_TABSTOP | ES_AUTOHSCROLL | (c.kind == ControlKind::password ? ES_PASSWORD : 0);
+            w = create_child(window_, WS_EX_CLIENTEDGE, L"EDIT", widen(c.text), style, id);
+            // As wide as the plan's cells, and never narrower than the default needs, up to 40 digits.
+            const int frame = scale(12, dpi_);
+            const int needed = std::min(static_cast<int>(text_size(f.ui, widen(c.text) + L"x").cx), digit * 40) + frame;
+            if (cells == 0) {
+                size.width = std::max(needed, digit * layout::kTextCells + frame);
+                size.most = std::max(size.width, digit * layout::kTextMaxCells + frame);
+                size.grow = true;
+            } else {
+                size.width = std::max(needed, digit * cells + frame);
+            }
+            break;
+        }
+        case ControlKind::multi_line_edit:
+            w = create_child(window_, WS_EX_CLIENTEDGE, L"EDIT", with_crlf(widen(c.text)),
+                             WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN, id);
+            SendMessageW(w, EM_SETLIMITTEXT, 0x7FFFFFFE, 0);
+            size.width = digit * layout::kTextCells;
+            size.tall = layout::kEditLines * line + scale(8, dpi_);
+            size.grow = true;
+            break;
+        case ControlKind::label:
+            w = create_child(window_, 0, L"STATIC", widen(c.text), SS_NOPREFIX, id);
+            size.text = widen(c.text);
+            size.width = std::max(1, static_cast<int>(text_size(f.ui, size.text).cx));
+            size.tall = line;
+            break;
+        case ControlKind::hyperlink: {
+            std::wstring markup = L"<a>" + widen(c.text) + L"</a>";
+            w = create_child(window_, 0, WC_LINK, markup, WS_TABSTOP, id);
+            size.width = text_size(f.ui, widen(c.text)).cx + scale(4, dpi_);
+            size.tall = line + scale(2, dpi_);
+            break;
+        }
+        case ControlKind::button:
+            w = create_child(window_, 0, L"BUTTON", caption(c.text), WS_TABSTOP | BS_PUSHBUTTON, id);
+            size.width =
+                std::max(static_cast<int>(text_size(f.ui, widen(c.text)).cx) + scale(24, dpi_), scale(75, dpi_));
+            size.tall = line + scale(12, dpi_);
+            break;
+        case ControlKind::check_box:
+            w = create_child(window_, 0, L"BUTTON", caption(c.text), WS_TABSTOP | BS_AUTOCHECKBOX, id);
+            SendMessageW(w, BM_SETCHECK, c.checked ? BST_CHECKED : BST_UNCHECKED, 0);
+            size.width = text_size(f.ui, widen(c.text)).cx + scale(22, dpi_);
+            size.tall = line + scale(4, dpi_);
+            break;
+        case ControlKind::radio_button:
+            // Not an automatic radio button: a set is the page's radio set, wherever its buttons stand.
+            w = create_child(window_, 0, L"BUTTON", caption(c.text), WS_TABSTOP | BS_RADIOBUTTON, id);
+            SendMessageW(w, BM_SETCHECK, c.checked ? BST_CHECKED : BST_UNCHECKED, 0);
+            size.width = text_size(f.ui, widen(c.text)).cx + scale(22, dpi_);
+            size.tall = line + scale(4, dpi_);
+            break;
+        case ControlKind::group_box:
+            w = create_child(window_, WS_EX_TRANSPARENT, L"BUTTON", caption(c.text), BS_GROUPBOX, id);
+            break;
+        case ControlKind::panel:
+            break;
+        case ControlKind::editable_combo:
+        case ControlKind::drop_down: {
+            const bool editable = c.kind == ControlKind::editable_combo;
+            w = create_child(window_, 0, L"COMBOBOX", L"",
+                             WS_TABSTOP | WS_VSCROLL | (editable ? CBS_DROPDOWN | CBS_AUTOHSCROLL : CBS_DROPDOWNLIST),
+                             id);
+            int widest = 0;
+            for (const std::string& item : c.items) {
+                const std::wstring text = widen(item);
+                SendMessageW(w, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+                widest = std::max(widest, static_cast<int>(text_size(f.ui, text).cx));
+            }
+            if (editable)
+                SetWindowTextW(w, widen(c.text).c_str());
+            else
+                SendMessageW(w, CB_SETCURSEL, static_cast<WPARAM>(c.index), 0);
+            const int arrow = GetSystemMetrics(SM_CXVSCROLL) + scale(12, dpi_);
+            size.width = cells > 0 ? digit * cells + arrow : std::min(widest, digit * 40) + arrow;
+            if (editable) size.width = std::max<int>(size.width, text_size(f.ui, widen(c.text)).cx + arrow);
+            SendMessageW(w, CB_SETMINVISIBLE, 12, 0);
+            break;
+        }
+        case ControlKind::line_list: {
+            w = create_child(window_, WS_EX_CLIENTEDGE, WC_LISTVIEW, L"",
+                             WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, id);
+            SendMessageW(w, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
+            int total = 0;
+            for (std::size_t i = 0; i < c.columns.size(); ++i) {
+                std::wstring title = widen(c.columns[i].title);
+                LVCOLUMNW col{};
+                col.mask = LVCF_TEXT | LVCF_WIDTH;
+                col.cx = scale(c.columns[i].width, dpi_);
+                col.pszText = title.data();
+                SendMessageW(w, LVM_INSERTCOLUMNW, i, reinterpret_cast<LPARAM>(&col));
+                total += col.cx;
+            }
+            size.width = std::min(total, digit * 40);
+            size.tall =
+                (layout::kListRows + 1) * (line + scale(4, dpi_)) + GetSystemMetrics(SM_CYHSCROLL) + scale(6, dpi_);
+            size.grow = true;
+            break;
+        }
+        case ControlKind::editor: {
+            auto pane = std::unique_ptr<ScriptPane>(ScriptPane::create(window_));
+            pane->set_fonts(f.mono, dpi_);
+            pane->set_script(c.text);
+            w = pane->window();
+            SetWindowLongPtrW(w, GWLP_ID, id);
+            if (editor_ == nullptr) editor_ = pane.get();
+            panes_.push_back(std::move(pane));
+            size.width = digit * layout::kTextCells;
+            size.tall = layout::kEditLines * f.mono_line + scale(8, dpi_);
+            size.grow = true;
+            break;
+        }
+        case ControlKind::list_box:
+            w = create_child(window_, WS_EX_CLIENTEDGE, L"LISTBOX", L"",
+                             WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, id);
+            size.width = digit * layout::kTextCells;
+            size.tall = layout::kListRows * line + scale(8, dpi_);
+            size.grow = true;
+            break;
+        case ControlKind::slider:
+            w = create_child(window_, 0, TRACKBAR_CLASSW, L"", WS_TABSTOP | TBS_HORZ | TBS_AUTOTICKS, id);
+            SendMessageW(w, TBM_SETRANGEMIN, FALSE, c.minimum);
+            SendMessageW(w, TBM_SETRANGEMAX, FALSE, c.maximum);
+            SendMessageW(w, TBM_SETLINESIZE, 0, c.step);
+            SendMessageW(w, TBM_SETPAGESIZE, 0, c.step);
+            SendMessageW(w, TBM_SETTICFREQ, static_cast<WPARAM>(std::max(1, (c.maximum - c.minimum) / 10)), 0);
+            SendMessageW(w, TBM_SETPOS, TRUE, c.index);
+            size.width = scale(200, dpi_);
+            size.tall = scale(30, dpi_);
+            size.grow = true;
+            break;
+    }
+    if (w != nullptr && on_tab_page_) tab_page_controls_.insert(w);
+    if (w != nullptr) {
+        SendMessageW(w, WM_SETFONT, reinterpret_cast<WPARAM>(c.kind == ControlKind::group_box ? f.bold : f.ui), FALSE);
+        if (c.disabled) EnableWindow(w, FALSE);
+        names_.emplace(w, c.name);
+    }
+    controls_.insert_or_assign(c.name, Control{&c, w});
+    size.hwnd = w;
+    return w;
+}
+
+void PageView::read_control(const Control& c, FieldValue& v) const {
+    HWND w = c.hwnd;
+    switch (c.spec->kind) {
+        case ControlKind::edit:
+        case ControlKind::password:
+        case ControlKind::multi_line_edit:
+        case ControlKind::editable_combo:
+            v.text = narrow(window_text(w));
+            break;
+        case ControlKind::editor:
+            for (const auto& pane : panes_)
+                if (pane->window() == w) v.text = pane->script();
+            break;
+        case ControlKind::check_box:
+        case ControlKind::radio_button:
+            v.checked = SendMessageW(w, BM_GETCHECK, 0, 0) == BST_CHECKED;
+            break;
+        case ControlKind::drop_down: {
+            v.index = static_cast<int>(SendMessageW(w, CB_GETCURSEL, 0, 0));
+            v.text.clear();
+            if (v.index >= 0) {
+                const auto n =
+                    static_cast<std::size_t>(SendMessageW(w, CB_GETLBTEXTLEN, static_cast<WPARAM>(v.index), 0));
+                std::wstring text(n + 1, L'\0');
+                SendMessageW(w, CB_GETLBTEXT, static_cast<WPARAM>(v.index), reinterpret_cast<LPARAM>(text.data()));
+                text.resize(n);
+                v.text = narrow(text);
+            }
+            break;
+        }
+        case ControlKind::line_list: {
+            v.rows.clear();
+            const int count = static_cast<int>(SendMessageW(w, LVM_GETITEMCOUNT, 0, 0));
+            for (int r = 0; r < count; ++r) {
+                Row row;
+                for (std::size_t col = 0; col < c.spec->columns.size(); ++col)
+                    row.push_back(narrow(list_cell(w, r, static_cast<int>(col))));
+                v.rows.push_back(std::move(row));
+            }
+            v.index = static_cast<int>(SendMessageW(w, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+            break;
+        }
+        case ControlKind::list_box: {
+            v.rows.clear();
+            const int count = static_cast<int>(SendMessageW(w, LB_GETCOUNT, 0, 0));
+            for (int r = 0; r < count; ++r) {
+                const auto n = static_cast<std::size_t>(SendMessageW(w, LB_GETTEXTLEN, static_cast<WPARAM>(r), 0));
+                std::wstring text(n + 1, L'\0');
+                SendMessageW(w, LB_GETTEXT, static_cast<WPARAM>(r), reinterpret_cast<LPARAM>(text.data()));
+                text.resize(n);
+                v.rows.push_back({narrow(text)});
+            }
+            v.index = static_cast<int>(SendMessageW(w, LB_GETCURSEL, 0, 0));
+            break;
+        }
+        case ControlKind::slider:
+            v.index = static_cast<int>(SendMessageW(w, TBM_GETPOS, 0, 0));
+            break;
+        case ControlKind::label:
+        case ControlKind::hyperlink:
+        case ControlKind::button:
+        case ControlKind::group_box:
+        case ControlKind::panel:
+            break;
+    }
+}
+
+void PageView::write_control(const Control& c, const FieldValue& v) {
+    HWND w = c.hwnd;
+    if (w == nullptr) return;
+    switch (c.spec->kind) {
+        case ControlKind::edit:
+        case ControlKind::password:
+        case ControlKind::editable_combo:
+        case ControlKind::label:
+            SetWindowTextW(w, widen(v.text).c_str());
+            break;
+        case ControlKind::multi_line_edit:
+            SetWindowTextW(w, with_crlf(widen(v.text)).c_str());
+            break;
+        case ControlKind::button:
+        case ControlKind::group_box:
+            SetWindowTextW(w, caption(v.text).c_str());
+            break;
+        case ControlKind::editor:
+            for (const auto& pane : panes_)
+                if (pane->window() == w) pane->set_script(v.text);
+            break;
+        case ControlKind::check_box:
+        case ControlKind::radio_button:
+            SendMessageW(w, BM_SETCHECK, v.checked ? BST_CHECKED : BST_UNCHECKED, 0);
+            break;
+        case ControlKind::drop_down: {
+            const int count = static_cast<int>(SendMessageW(w, CB_GETCOUNT, 0, 0));
+            SendMessageW(w, CB_SETCURSEL, static_cast<WPARAM>(v.index >= 0 && v.index < count ? v.index : -1), 0);
+            break;
+        }
+        case ControlKind::line_list:
+            set_rows(w, v.rows, v.index);
+            break;
+        case ControlKind::list_box:
+            SendMessageW(w, LB_RESETCONTENT, 0, 0);
+            for (const Row& row : v.rows)
+                SendMessageW(w, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(widen(cell_of(row, 0)).c_str()));
+            SendMessageW(w, LB_SETCURSEL, static_cast<WPARAM>(v.index), 0);
+            break;
+        case ControlKind::slider:
+            SendMessageW(w, TBM_SETPOS, TRUE, v.index);
+            break;
+        case ControlKind::hyperlink:
+        case ControlKind::panel:
+            break;
+    }
+}
+
+}  // namespace vorlix::win

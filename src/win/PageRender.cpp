@@ -1,0 +1,180 @@
+// The plan's rows turned into the page's boxes (win/Layout.hpp) and its controls, as the layout plan
+// says: rows with a label column, boxes side by side, tab sets, grids of buttons, wrapping line inputs.
+#include <windows.h>
+// windows.h first: the common controls' headers need its types.
+#include <commctrl.h>
+
+#include <algorithm>
+
+#include "forms/control_kind.hpp"
+#include "win/PageControls.hpp"
+#include "win/PageView.hpp"
+#include "win/Text.hpp"
+#include "win/Ui.hpp"
+
+namespace vorlix::win {
+
+using layout_box::Leaf;
+
+std::unique_ptr<Leaf> PageView::leaf_for(const ControlSpec& c, int cells) {
+    auto leaf = std::make_unique<Leaf>();
+    create_control(c, cells, *leaf);
+    if (stretch_ == nullptr && layout::grows_down(c.kind)) stretch_ = leaf.get();
+    if (c.kind == ControlKind::label) {
+        // A label wraps where its row is too narrow for it, as a hint does: it takes its natural width
+        // where the row has it, and no less than a few characters where it has not.
+        leaf->wrap_font = fonts(dpi_).ui;
+        leaf->most = leaf->width;
+        leaf->width = std::min(leaf->width, fonts(dpi_).digit * 10);
+        leaf->grow = true;
+    }
+    return leaf;
+}
+
+std::unique_ptr<Leaf> PageView::make_label(const std::string& text, bool hint) {
+    const Fonts& f = fonts(dpi_);
+    auto leaf = std::make_unique<Leaf>();
+    leaf->text = widen(text);
+    leaf->hwnd = create_child(window_, 0, L"STATIC", leaf->text, SS_NOPREFIX | (hint ? 0 : SS_RIGHT), 0);
+    SendMessageW(leaf->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(f.ui), FALSE);
+    leaf->width = text_size(f.ui, leaf->text).cx;
+    leaf->tall = f.line;
+    leaf->wrap_font = f.ui;
+    if (on_tab_page_) tab_page_controls_.insert(leaf->hwnd);
+    if (hint) {
+        hints_.push_back(leaf->hwnd);
+        leaf->grow = true;
+        leaf->width = std::min(leaf->width, f.digit * 10);
+    }
+    return leaf;
+}
+
+layout_box::NodePtr PageView::render_fields(const layout::Row& row, std::size_t from) {
+    auto line = std::make_unique<layout_box::HRow>();
+    line->gap = scale(6, dpi_);
+    line->fill = row.filled;
+    for (std::size_t i = from; i < row.pieces.size(); ++i) {
+        const layout::Piece& piece = row.pieces[i];
+        switch (piece.what) {
+            case layout::Piece::What::field: {
+                auto leaf = leaf_for(*piece.control, piece.cells);
+                if (piece.grows) leaf->grow = true;
+                line->items.push_back(std::move(leaf));
+                break;
+            }
+            case layout::Piece::What::label: {
+                auto label = make_label(piece.text, false);
+                label->wrap_font = nullptr;
+                line->items.push_back(std::move(label));
+                break;
+            }
+            case layout::Piece::What::hint:
+                line->items.push_back(make_label(piece.text, true));
+                break;
+        }
+    }
+    return line;
+}
+
+std::unique_ptr<layout_box::Box> PageView::render_box(const layout::Box& box) {
+    auto node = std::make_unique<layout_box::Box>();
+    layout_box::Leaf frame;
+    create_control(*box.control, 0, frame);
+    node->frame = frame.hwnd;
+    node->grow = box.grows;
+    if (node->frame != nullptr) {
+        node->pad = scale(8, dpi_);
+        node->title = fonts(dpi_).line + scale(6, dpi_);
+        node->bottom = scale(8, dpi_);
+    } else {
+        node->pad = 0;
+        node->title = 0;
+        node->bottom = 0;
+    }
+    node->inner = render_rows(box.rows);
+    boxes_[box.control->name] = node.get();
+    return node;
+}
+
+std::unique_ptr<layout_box::Column> PageView::render_rows(const std::vector<layout::Row>& rows) {
+    auto column = std::make_unique<layout_box::Column>();
+    column->gap = scale(4, dpi_);
+    for (const layout::Row& row : rows) {
+        switch (row.kind) {
+            case layout::Row::Kind::boxes: {
+                auto line = std::make_unique<layout_box::HRow>();
+                line->gap = scale(6, dpi_);
+                line->top = true;
+                line->fill = true;
+                for (const layout::Slot& slot : row.slots) {
+                    if (slot.tab_set.empty()) {
+                        line->items.push_back(render_box(slot.boxes.front()));
+                        continue;
+                    }
+                    auto tabs = std::make_unique<layout_box::Tabs>();
+                    tabs->tab = create_child(window_, 0, WC_TABCONTROL, L"", WS_TABSTOP, next_id_++);
+                    SendMessageW(tabs->tab, WM_SETFONT, reinterpret_cast<WPARAM>(fonts(dpi_).ui), FALSE);
+                    tabs->header = fonts(dpi_).line + scale(12, dpi_);
+                    for (const layout::Box& box : slot.boxes) {
+                        std::wstring title = widen(box.control->tab);
+                        TCITEMW item{};
+                        item.mask = TCIF_TEXT;
+                        item.pszText = title.data();
+                        SendMessageW(tabs->tab, TCM_INSERTITEMW, tabs->pages.size(), reinterpret_cast<LPARAM>(&item));
+                        // What a tab page holds stands on the tab control's own background.
+                        const bool was = on_tab_page_;
+                        on_tab_page_ = true;
+                        tabs->pages.push_back(render_box(box));
+                        on_tab_page_ = was;
+                    }
+                    tab_sets_[slot.tab_set] = tabs.get();
+                    line->items.push_back(std::move(tabs));
+                }
+                column->items.push_back(std::move(line));
+                break;
+            }
+            case layout::Row::Kind::button_grid: {
+                auto grid = std::make_unique<layout_box::Grid>();
+                grid->gap = scale(6, dpi_);
+                for (const auto& cells : row.grid) {
+                    std::vector<std::unique_ptr<Leaf>> leaves;
+                    for (const ControlSpec* c : cells) leaves.push_back(leaf_for(*c, 0));
+                    grid->rows.push_back(std::move(leaves));
+                }
+                column->items.push_back(std::move(grid));
+                break;
+            }
+            case layout::Row::Kind::line_inputs: {
+                auto flow = std::make_unique<layout_box::Flow>();
+                flow->gap = scale(14, dpi_);
+                for (const layout::Row& unit : row.units) {
+                    auto fields = render_fields(unit, 0);
+                    auto* hrow = static_cast<layout_box::HRow*>(fields.release());
+                    // A unit keeps its least width: its fields do not stretch.
+                    for (auto& item : hrow->items)
+                        if (auto* leaf = dynamic_cast<Leaf*>(item.get())) leaf->grow = false;
+                    flow->units.emplace_back(hrow);
+                }
+                column->items.push_back(std::move(flow));
+                break;
+            }
+            case layout::Row::Kind::fields: {
+                auto form_row = std::make_unique<layout_box::FormRow>();
+                form_row->label_width = &label_width_;
+                form_row->gap = scale(6, dpi_);
+                form_row->fields = render_fields(row, 0);
+                if (row.place == layout::Row::Place::label_column) {
+                    form_row->label = make_label(row.label, false);
+                    row_labels_.push_back(form_row->label.get());
+                } else if (row.place == layout::Row::Place::whole_width) {
+                    form_row->whole = true;
+                }
+                column->items.push_back(std::move(form_row));
+                break;
+            }
+        }
+    }
+    return column;
+}
+
+}  // namespace vorlix::win

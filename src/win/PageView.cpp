@@ -1,0 +1,325 @@
+#include "win/PageView.hpp"
+
+#include <commctrl.h>
+#include <shellapi.h>
+
+#include <algorithm>
+
+#include "forms/control_kind.hpp"
+#include "win/ScriptPane.hpp"
+#include "win/Text.hpp"
+#include "win/Ui.hpp"
+
+namespace vorlix::win {
+namespace {
+
+constexpr wchar_t kPageClass[] = L"VorlixPage";
+
+void register_class() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    wc.lpszClassName = kPageClass;
+    wc.lpfnWndProc = DefWindowProcW;
+    RegisterClassExW(&wc);
+}
+
+}  // namespace
+
+PageView::PageView(HWND parent, const PageEntry& entry, const PressSettings& settings)
+    : entry_(entry), settings_(settings) {
+    register_class();
+    window_ =
+        CreateWindowExW(WS_EX_CONTROLPARENT, kPageClass, widen(entry.spec->caption).c_str(), WS_CHILD | WS_VSCROLL, 0,
+                        0, 100, 100, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
+    SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&PageView::proc));
+    dpi_ = window_dpi(window_);
+    build();
+}
+
+PageView::~PageView() {
+    if (window_ != nullptr) {
+        SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+        DestroyWindow(window_);
+    }
+}
+
+HWND PageView::control(std::string_view name) const {
+    const auto it = controls_.find(name);
+    return it == controls_.end() ? nullptr : it->second.hwnd;
+}
+
+const ControlSpec* PageView::spec_of(HWND hwnd) const {
+    const auto it = names_.find(hwnd);
+    if (it == names_.end()) return nullptr;
+    return controls_.find(it->second)->second.spec;
+}
+
+void PageView::build() {
+    const layout::Plan plan = layout::plan(entry_);
+    fills_height_ = plan.fills_height;
+    root_ = render_rows(plan.rows);
+    // Every row label takes the width of the longest (up to the plan's cap; a longer one wraps), so
+    // that the fields start in one column in every box.
+    const Fonts& f = fonts(dpi_);
+    const int cap = text_size(f.ui, std::wstring(layout::kLabelCapCells / 2, L'国')).cx;
+    int widest = 0;
+    for (const layout_box::Leaf* label : row_labels_) widest = std::max(widest, label->width);
+    label_width_ = std::min(widest + 2, cap);
+    for (layout_box::Leaf* label : row_labels_) label->width = label_width_;
+    // Group boxes and tab controls lie under the controls they hold.
+    for (const auto& [name, node] : boxes_)
+        if (const auto* box = dynamic_cast<layout_box::Box*>(node); box != nullptr && box->frame != nullptr)
+            SetWindowPos(box->frame, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    for (const auto& [name, tabs] : tab_sets_)
+        SetWindowPos(tabs->tab, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    // The tab of a check box or radio button checked at the start comes first.
+    for (const ControlSpec& c : spec().controls)
+        if (!c.tab_follows.empty()) was_checked_[c.tab_follows] = false;
+    follow_checks();
+    root_->show(true);
+    follow_checks();
+}
+
+void PageView::move(int x, int y, int width, int height) {
+    MoveWindow(window_, x, y, width, height, TRUE);
+    relayout();
+}
+
+int PageView::content_height() const {
+    RECT r{};
+    GetClientRect(window_, &r);
+    const int margin = scale(6, dpi_);
+    return root_->height(std::max(root_->least(), static_cast<int>(r.right) - 2 * margin)) + 2 * scale(4, dpi_);
+}
+
+void PageView::relayout() {
+    RECT r{};
+    GetClientRect(window_, &r);
+    const int margin = scale(6, dpi_);
+    const int width = std::max(root_->least(), static_cast<int>(r.right) - 2 * margin);
+    // A page with a list or a text box lets it take the height the area has to spare.
+    if (stretch_ != nullptr) {
+        stretch_->extra = 0;
+        if (fills_height_ && !stretch_->collapsed)
+            stretch_->extra = std::max(0, static_cast<int>(r.bottom) - content_height());
+    }
+    const int total = content_height();
+    scroll_ = std::clamp(scroll_, 0, std::max(0, total - static_cast<int>(r.bottom)));
+    SCROLLINFO si{};
+    si.cbSize = sizeof si;
+    // The scroll bar stays (greyed when the page fits), so that the page's width does not change with
+    // its height and the layout settles at once.
+    si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL;
+    si.nMin = 0;
+    si.nMax = total - 1;
+    si.nPage = static_cast<UINT>(r.bottom);
+    si.nPos = scroll_;
+    SetScrollInfo(window_, SB_VERT, &si, TRUE);
+    root_->place(margin, scale(4, dpi_) - scroll_, width);
+    InvalidateRect(window_, nullptr, TRUE);
+}
+
+void PageView::scroll_to(int y) {
+    scroll_ = y;
+    relayout();
+}
+
+// Follows what the check boxes and radio buttons say now, whoever set them: a collapsing box shows
+// while its check box is checked, a tab comes forward when the box it follows becomes checked, and a
+// password box shows its text while its unmasking check box is checked.
+void PageView::follow_checks() {
+    bool changed = false;
+    for (const ControlSpec& c : spec().controls) {
+        if (!c.collapse_with.empty()) {
+            const auto box = boxes_.find(c.name);
+            HWND check = control(c.collapse_with);
+            if (box != boxes_.end() && check != nullptr) {
+                const bool collapsed = SendMessageW(check, BM_GETCHECK, 0, 0) != BST_CHECKED;
+                if (box->second->collapsed != collapsed) {
+                    box->second->collapsed = collapsed;
+                    box->second->show(!collapsed);
+                    changed = true;
+                }
+            }
+        }
+        if (!c.tab_follows.empty() && !c.tab_set.empty()) {
+            const auto tabs = tab_sets_.find(c.tab_set);
+            HWND follows = control(c.tab_follows);
+            if (tabs != tab_sets_.end() && follows != nullptr) {
+                const bool checked = SendMessageW(follows, BM_GETCHECK, 0, 0) == BST_CHECKED;
+                bool& was = was_checked_[c.tab_follows];
+                if (checked && !was) {
+                    for (std::size_t i = 0; i < tabs->second->pages.size(); ++i)
+                        if (tabs->second->pages[i].get() == boxes_[c.name]) tabs->second->select(static_cast<int>(i));
+                }
+                was = checked;
+            }
+        }
+        if (!c.unmasked_box.empty()) {
+            HWND check = control(c.name), edit = control(c.unmasked_box);
+            if (check != nullptr && edit != nullptr) {
+                const bool clear = SendMessageW(check, BM_GETCHECK, 0, 0) == BST_CHECKED;
+                SendMessageW(edit, EM_SETPASSWORDCHAR, clear ? 0 : 0x25CF, 0);
+                InvalidateRect(edit, nullptr, TRUE);
+            }
+        }
+    }
+    if (changed) relayout();
+}
+
+LRESULT CALLBACK PageView::proc(HWND window, UINT message, WPARAM w, LPARAM l) {
+    auto* view = reinterpret_cast<PageView*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (view == nullptr) return DefWindowProcW(window, message, w, l);
+    return view->handle(message, w, l);
+}
+
+LRESULT PageView::handle(UINT message, WPARAM w, LPARAM l) {
+    switch (message) {
+        case WM_SIZE:
+            relayout();
+            return 0;
+        case WM_VSCROLL: {
+            SCROLLINFO si{};
+            si.cbSize = sizeof si;
+            si.fMask = SIF_ALL;
+            GetScrollInfo(window_, SB_VERT, &si);
+            const int line = fonts(dpi_).line * 2;
+            int pos = si.nPos;
+            switch (LOWORD(w)) {
+                case SB_LINEUP:
+                    pos -= line;
+                    break;
+                case SB_LINEDOWN:
+                    pos += line;
+                    break;
+                case SB_PAGEUP:
+                    pos -= static_cast<int>(si.nPage);
+                    break;
+                case SB_PAGEDOWN:
+                    pos += static_cast<int>(si.nPage);
+                    break;
+                case SB_THUMBTRACK:
+                case SB_THUMBPOSITION:
+                    pos = si.nTrackPos;
+                    break;
+                case SB_TOP:
+                    pos = 0;
+                    break;
+                case SB_BOTTOM:
+                    pos = si.nMax;
+                    break;
+                default:
+                    break;
+            }
+            scroll_to(pos);
+            return 0;
+        }
+        case WM_MOUSEWHEEL:
+            scroll_to(scroll_ - GET_WHEEL_DELTA_WPARAM(w) * fonts(dpi_).line * 3 / WHEEL_DELTA);
+            return 0;
+        case WM_CTLCOLORSTATIC: {
+            // Hints are muted, so the fields and their labels stand out.
+            auto* dc = reinterpret_cast<HDC>(w);
+            const bool hint = std::find(hints_.begin(), hints_.end(), reinterpret_cast<HWND>(l)) != hints_.end();
+            const int back = tab_page_controls_.count(reinterpret_cast<HWND>(l)) != 0 ? COLOR_WINDOW : COLOR_BTNFACE;
+            SetTextColor(dc, GetSysColor(hint ? COLOR_GRAYTEXT : COLOR_BTNTEXT));
+            SetBkColor(dc, GetSysColor(back));
+            return reinterpret_cast<LRESULT>(GetSysColorBrush(back));
+        }
+        case WM_COMMAND: {
+            HWND from = reinterpret_cast<HWND>(l);
+            const ControlSpec* c = spec_of(from);
+            if (c == nullptr) break;
+            const WORD code = HIWORD(w);
+            const Binding* binding = entry_.binding(c->name);
+            switch (c->kind) {
+                case ControlKind::button:
+                    if (code != BN_CLICKED) break;
+                    if (c->command != EditorCommand::none)
+                        run_command(*c);
+                    else
+                        press(c->name);
+                    break;
+                case ControlKind::check_box:
+                    if (code != BN_CLICKED) break;
+                    follow_checks();
+                    press(c->name);
+                    break;
+                case ControlKind::radio_button:
+                    if (code != BN_CLICKED) break;
+                    // The set is this page's radio set, wherever its buttons stand.
+                    for (const ControlSpec& other : spec().controls)
+                        if (other.kind == ControlKind::radio_button && radio_set(other) == radio_set(*c))
+                            SendMessageW(control(other.name), BM_SETCHECK,
+                                         other.name == c->name ? BST_CHECKED : BST_UNCHECKED, 0);
+                    follow_checks();
+                    press(c->name);
+                    break;
+                case ControlKind::edit:
+                case ControlKind::password:
+                    if (binding == nullptr || applying_) break;
+                    if (binding->kind == BindingKind::change ? code == EN_CHANGE : code == EN_KILLFOCUS) press(c->name);
+                    break;
+                case ControlKind::list_box:
+                    if (code == LBN_SELCHANGE && !applying_) press(c->name);
+                    break;
+                default:
+                    break;
+            }
+            return 0;
+        }
+        case WM_HSCROLL: {
+            const ControlSpec* c = spec_of(reinterpret_cast<HWND>(l));
+            if (c != nullptr && c->kind == ControlKind::slider && !applying_) press(c->name);
+            return 0;
+        }
+        case WM_NOTIFY: {
+            const auto* hdr = reinterpret_cast<const NMHDR*>(l);
+            if (hdr->code == TCN_SELCHANGE) {
+                for (const auto& [set, tabs] : tab_sets_) {
+                    if (tabs->tab != hdr->hwndFrom) continue;
+                    const int page = static_cast<int>(SendMessageW(tabs->tab, TCM_GETCURSEL, 0, 0));
+                    tabs->select(page);
+                    // Bringing a page forward by its tab checks the radio button it follows, so that
+                    // what the page's buttons write matches the page in view.
+                    for (const ControlSpec& c : spec().controls) {
+                        if (c.tab_set != set || c.tab_follows.empty()) continue;
+                        const auto box = boxes_.find(c.name);
+                        if (box == boxes_.end() || box->second != tabs->pages[static_cast<std::size_t>(page)].get())
+                            continue;
+                        const ControlSpec* follows = spec().find(c.tab_follows);
+                        HWND radio = control(c.tab_follows);
+                        if (follows != nullptr && follows->kind == ControlKind::radio_button && radio != nullptr &&
+                            SendMessageW(radio, BM_GETCHECK, 0, 0) != BST_CHECKED)
+                            SendMessageW(window_, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(radio), BN_CLICKED),
+                                         reinterpret_cast<LPARAM>(radio));
+                    }
+                    relayout();
+                }
+                return 0;
+            }
+            const ControlSpec* c = spec_of(hdr->hwndFrom);
+            if (c == nullptr) break;
+            if (c->kind == ControlKind::line_list && hdr->code == LVN_ITEMCHANGED && !applying_) {
+                const auto* change = reinterpret_cast<const NMLISTVIEW*>(l);
+                if ((change->uNewState & LVIS_SELECTED) != 0 && (change->uOldState & LVIS_SELECTED) == 0)
+                    press(c->name);
+            } else if (c->kind == ControlKind::hyperlink && (hdr->code == NM_CLICK || hdr->code == NM_RETURN)) {
+                ShellExecuteW(window_, L"open", widen(c->hint).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+            }
+            return 0;
+        }
+        default:
+            break;
+    }
+    return DefWindowProcW(window_, message, w, l);
+}
+
+}  // namespace vorlix::win

@@ -1,0 +1,119 @@
+#pragma once
+// The windows of one page, laid out as the page's layout plan says, each control a standard control
+// (PageControls.cpp) whose window text is its control name's caption and whose place in `controls_` is
+// by control name. The view maps the controls to a Form and back and hands each press to the one
+// definition of a press (forms/press.hpp, run in PagePress.cpp). A page taller than its area scrolls.
+#include <windows.h>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "forms/layout.hpp"
+#include "forms/page_entry.hpp"
+#include "script/ros_date.hpp"
+#include "win/Layout.hpp"
+
+namespace vorlix::win {
+
+class ScriptPane;
+
+// What a press draws on besides the form. Left empty, the operating system's random numbers and the
+// local time; tests fix them so that a press gives the bytes `vorlix-cli --seed --now` gives.
+struct PressSettings {
+    std::optional<std::uint32_t> seed;
+    std::optional<DateTime> now;
+};
+
+class PageView {
+public:
+    PageView(HWND parent, const PageEntry& entry, const PressSettings& settings);
+    ~PageView();
+    PageView(const PageView&) = delete;
+    PageView& operator=(const PageView&) = delete;
+
+    HWND window() const { return window_; }
+    const PageEntry& entry() const { return entry_; }
+    const PageSpec& spec() const { return *entry_.spec; }
+    // The window of a control, or null.
+    HWND control(std::string_view name) const;
+    // The page's own editor, or null (its scripts then go to `on_script`).
+    ScriptPane* editor() const { return editor_; }
+    std::function<void(const std::string&)> on_script;
+    // After a press, what it left in that editor: the script's length, or why there is none.
+    std::function<void(const std::string&)> on_status;
+
+    void move(int x, int y, int width, int height);
+    // The content's height at the current width, and the scroll position.
+    int content_height() const;
+    int scroll_position() const { return scroll_; }
+    void scroll_to(int y);
+
+    Form collect() const;
+    void apply(const std::vector<ControlUpdate>& updates);
+    // What the page does when the user acts on control `name` (a button pressed, a box clicked, a
+    // row selected, a box left or changed): its binding, through press().
+    void press(std::string_view name);
+    // The focus to a control (a message names it): its tab page brought forward, the page scrolled to
+    // show it, an edit box's text selected.
+    void focus(std::string_view name);
+    // The same without the focus: the control's tab page forward and the control in view.
+    void reveal(std::string_view name);
+    // A button that acts on an editor or a label without a binding.
+    void run_command(const ControlSpec& button);
+
+private:
+    struct Control {
+        const ControlSpec* spec = nullptr;
+        HWND hwnd = nullptr;
+    };
+    static LRESULT CALLBACK proc(HWND, UINT, WPARAM, LPARAM);
+    LRESULT handle(UINT message, WPARAM w, LPARAM l);
+    void build();
+    void relayout();
+    void follow_checks();
+    void deliver(const Outcome& outcome);
+    const ControlSpec* spec_of(HWND hwnd) const;
+
+    // Building (PageControls.cpp and PageView.cpp).
+    HWND create_control(const ControlSpec& c, int cells, layout_box::Leaf& size);
+    void read_control(const Control& c, FieldValue& v) const;
+    void write_control(const Control& c, const FieldValue& v);
+    std::unique_ptr<layout_box::Column> render_rows(const std::vector<layout::Row>& rows);
+    layout_box::NodePtr render_fields(const layout::Row& row, std::size_t from);
+    std::unique_ptr<layout_box::Leaf> make_label(const std::string& text, bool hint);
+    std::unique_ptr<layout_box::Box> render_box(const layout::Box& box);
+    std::unique_ptr<layout_box::Leaf> leaf_for(const ControlSpec& c, int cells);
+
+    PageEntry entry_;
+    PressSettings settings_;
+    HWND window_ = nullptr;
+    int dpi_ = 96;
+    std::map<std::string, Control, std::less<>> controls_;
+    std::map<HWND, std::string> names_;
+    std::vector<HWND> hints_;
+    // The labels, check boxes and radio buttons on tab pages, drawn on the tab control's background.
+    std::set<HWND> tab_page_controls_;
+    bool on_tab_page_ = false;
+    std::vector<layout_box::Leaf*> row_labels_;
+    std::map<std::string, layout_box::Tabs*, std::less<>> tab_sets_;
+    std::map<std::string, layout_box::Node*, std::less<>> boxes_;
+    std::map<std::string, bool, std::less<>> was_checked_;
+    std::vector<std::unique_ptr<ScriptPane>> panes_;
+    ScriptPane* editor_ = nullptr;
+    std::unique_ptr<layout_box::Column> root_;
+    int label_width_ = 0;
+    bool fills_height_ = false;
+    layout_box::Leaf* stretch_ = nullptr;  // the list or text box that takes the height left
+    int scroll_ = 0;
+    int next_id_ = 100;
+    bool applying_ = false;
+};
+
+}  // namespace vorlix::win

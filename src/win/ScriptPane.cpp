@@ -1,0 +1,365 @@
+#include "win/ScriptPane.hpp"
+
+#include <commctrl.h>
+#include <commdlg.h>
+#include <shellapi.h>
+
+#include <algorithm>
+
+#include "script/encoding.hpp"
+#include "script/files.hpp"
+#include "script/text.hpp"
+#include "win/Text.hpp"
+#include "win/Ui.hpp"
+
+namespace vorlix::win {
+namespace {
+
+constexpr wchar_t kFrameClass[] = L"VorlixScriptPane";
+constexpr wchar_t kGutterClass[] = L"VorlixGutter";
+
+void register_classes() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    wc.lpszClassName = kFrameClass;
+    wc.lpfnWndProc = DefWindowProcW;
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    RegisterClassExW(&wc);
+    wc.lpszClassName = kGutterClass;
+    wc.hbrBackground = nullptr;
+    RegisterClassExW(&wc);
+}
+
+ScriptPane* pane_of(HWND window) {
+    return reinterpret_cast<ScriptPane*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
+}  // namespace
+
+ScriptPane* ScriptPane::create(HWND parent) {
+    return new ScriptPane(parent);
+}
+
+ScriptPane::ScriptPane(HWND parent) {
+    register_classes();
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    frame_ = CreateWindowExW(0, kFrameClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 10, 10, parent,
+                             nullptr, instance, nullptr);
+    SetWindowLongPtrW(frame_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    SetWindowLongPtrW(frame_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ScriptPane::frame_proc));
+    gutter_ = CreateWindowExW(0, kGutterClass, L"编辑框_行号", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, frame_, nullptr,
+                              instance, nullptr);
+    SetWindowLongPtrW(gutter_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    SetWindowLongPtrW(gutter_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ScriptPane::gutter_proc));
+    edit_ = CreateWindowExW(WS_EX_CLIENTEDGE | WS_EX_ACCEPTFILES, L"EDIT", L"",
+                            WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_VSCROLL | WS_HSCROLL | ES_MULTILINE |
+                                ES_AUTOVSCROLL | ES_AUTOHSCROLL | ES_NOHIDESEL | ES_WANTRETURN,
+                            0, 0, 10, 10, frame_, nullptr, instance, nullptr);
+    // An edit control holds 32 KB unless told otherwise; scripts of whole address lists are larger.
+    SendMessageW(edit_, EM_SETLIMITTEXT, 0x7FFFFFFE, 0);
+    SetWindowSubclass(edit_, &ScriptPane::edit_proc, 1, reinterpret_cast<DWORD_PTR>(this));
+}
+
+void ScriptPane::set_fonts(HFONT mono, int dpi) {
+    font_ = mono;
+    dpi_ = dpi;
+    SendMessageW(edit_, WM_SETFONT, reinterpret_cast<WPARAM>(mono), TRUE);
+    layout();
+}
+
+void ScriptPane::move(int x, int y, int width, int height) {
+    MoveWindow(frame_, x, y, width, height, TRUE);
+    layout();
+}
+
+int ScriptPane::height() const {
+    RECT r{};
+    GetWindowRect(frame_, &r);
+    return r.bottom - r.top;
+}
+
+int ScriptPane::gutter_width() const {
+    // Room for the digits of the largest number, at least three.
+    int digits = 3;
+    for (int n = line_count(); n >= 1000; n /= 10) ++digits;
+    const SIZE one = text_size(font_ != nullptr ? font_ : fonts(dpi_).mono, L"0");
+    return one.cx * digits + scale(10, dpi_);
+}
+
+void ScriptPane::layout() {
+    RECT r{};
+    GetClientRect(frame_, &r);
+    const int gutter = gutter_width();
+    MoveWindow(gutter_, 0, 0, gutter, r.bottom, TRUE);
+    MoveWindow(edit_, gutter, 0, r.right - gutter > 0 ? r.right - gutter : 0, r.bottom, TRUE);
+    InvalidateRect(gutter_, nullptr, TRUE);
+    place_status();
+}
+
+std::string ScriptPane::generated_status(std::string_view utf8) {
+    // Lines as the pane shows them: a line end after the last line starts no line of its own here.
+    std::size_t lines = 0;
+    if (!utf8.empty()) lines = static_cast<std::size_t>(std::count(utf8.begin(), utf8.end(), '\n')) + 1;
+    if (utf8.ends_with('\n')) --lines;
+    return "已生成 " + std::to_string(lines) + " 行";
+}
+
+void ScriptPane::show_status(std::string_view utf8, unsigned msec) {
+    if (status_ == nullptr)
+        status_ = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_BORDER | SS_NOPREFIX | SS_ENDELLIPSIS, 0, 0, 10, 10,
+                                  frame_, nullptr, GetModuleHandleW(nullptr), nullptr);
+    // One line: a refusal's text may run over several.
+    std::string line;
+    bool blank = false;
+    for (const char c : utf8) {
+        const bool space = c == '\r' || c == '\n' || c == ' ' || c == '\t';
+        if (space) {
+            blank = !line.empty();
+            continue;
+        }
+        if (blank) line += ' ';
+        blank = false;
+        line += c;
+    }
+    status_line_ = line;
+    SendMessageW(status_, WM_SETFONT, reinterpret_cast<WPARAM>(fonts(dpi_).ui), FALSE);
+    SetWindowTextW(status_, widen(line).c_str());
+    place_status();
+    SetWindowPos(status_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW | SWP_NOACTIVATE);
+    SetTimer(frame_, 1, msec, nullptr);
+}
+
+std::string ScriptPane::status_text() const {
+    // Its own flag: a pane in a window not shown yet still has its status up.
+    const bool up = status_ != nullptr && (GetWindowLongW(status_, GWL_STYLE) & WS_VISIBLE) != 0;
+    return up ? status_line_ : std::string();
+}
+
+// At the lower right of the text area, never wider than it: a long refusal is cut with an ellipsis.
+void ScriptPane::place_status() {
+    if (status_ == nullptr) return;
+    RECT text{};
+    GetClientRect(edit_, &text);
+    MapWindowPoints(edit_, frame_, reinterpret_cast<POINT*>(&text), 2);
+    const int pad = scale(4, dpi_);
+    const SIZE size = text_size(fonts(dpi_).ui, widen(status_line_));
+    const int width =
+        std::max(0, std::min(static_cast<int>(size.cx) + 3 * pad, static_cast<int>(text.right - text.left) - 2 * pad));
+    const int height = size.cy + pad;
+    SetWindowPos(status_, nullptr, text.right - width - pad, text.bottom - height - pad, width, height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void ScriptPane::set_script(std::string_view utf8) {
+    SetWindowTextW(edit_, with_crlf(widen(utf8)).c_str());
+    follow_scroll();
+}
+
+std::string ScriptPane::script() const {
+    return narrow(window_text(edit_));
+}
+
+int ScriptPane::line_count() const {
+    return static_cast<int>(SendMessageW(edit_, EM_GETLINECOUNT, 0, 0));
+}
+
+int ScriptPane::first_visible_line() const {
+    return static_cast<int>(SendMessageW(edit_, EM_GETFIRSTVISIBLELINE, 0, 0));
+}
+
+// The gutter is repainted whenever the first visible line or the number of lines changed, whatever
+// moved them: the scroll bar, the wheel, the keys, a caret out of view, new text.
+void ScriptPane::follow_scroll() {
+    // The questions asked here are messages to the edit control too, which come back here.
+    if (following_) return;
+    following_ = true;
+    const int first = first_visible_line(), lines = line_count();
+    if (first != shown_first_ || lines != shown_lines_) {
+        RECT g{};
+        GetClientRect(gutter_, &g);
+        const bool resize = lines != shown_lines_ && g.right != gutter_width();
+        shown_first_ = first;
+        shown_lines_ = lines;
+        if (resize)
+            layout();
+        else
+            InvalidateRect(gutter_, nullptr, TRUE);
+    }
+    following_ = false;
+}
+
+void ScriptPane::paint_gutter() {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(gutter_, &ps);
+    RECT r{};
+    GetClientRect(gutter_, &r);
+    FillRect(dc, &r, GetSysColorBrush(COLOR_BTNFACE));
+    HGDIOBJ old = SelectObject(dc, font_ != nullptr ? font_ : fonts(dpi_).mono);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
+    // Each number on the level of its line: the line's top as the edit control reports it, moved into
+    // the gutter's coordinates (the two windows start at the same height).
+    RECT edit_rect{};
+    SendMessageW(edit_, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&edit_rect));
+    POINT origin{0, 0};
+    MapWindowPoints(edit_, gutter_, &origin, 1);
+    painted_.clear();
+    const int lines = line_count();
+    const int length = GetWindowTextLengthW(edit_);
+    for (int line = first_visible_line(); line < lines; ++line) {
+        const LRESULT index = SendMessageW(edit_, EM_LINEINDEX, static_cast<WPARAM>(line), 0);
+        int top = 0;
+        if (index < length) {
+            const LRESULT pos = SendMessageW(edit_, EM_POSFROMCHAR, static_cast<WPARAM>(index), 0);
+            top = static_cast<short>(HIWORD(pos));
+        } else {
+            // The empty last line: one line below the line before it.
+            const LRESULT prev = SendMessageW(edit_, EM_LINEINDEX, static_cast<WPARAM>(line > 0 ? line - 1 : 0), 0);
+            const LRESULT pos = SendMessageW(edit_, EM_POSFROMCHAR, static_cast<WPARAM>(prev), 0);
+            top = static_cast<short>(HIWORD(pos)) + (line > 0 ? fonts(dpi_).mono_line : 0);
+            if (length == 0) top = edit_rect.top;
+        }
+        if (top > edit_rect.bottom) break;
+        painted_.push_back({line + 1, top});
+        const std::wstring number = std::to_wstring(line + 1);
+        RECT cell{0, top + origin.y, r.right - scale(5, dpi_), top + origin.y + fonts(dpi_).mono_line * 2};
+        DrawTextW(dc, number.c_str(), static_cast<int>(number.size()), &cell, DT_RIGHT | DT_TOP | DT_SINGLELINE);
+    }
+    SelectObject(dc, old);
+    EndPaint(gutter_, &ps);
+}
+
+LRESULT CALLBACK ScriptPane::frame_proc(HWND window, UINT message, WPARAM w, LPARAM l) {
+    ScriptPane* pane = pane_of(window);
+    if (pane != nullptr && message == WM_SIZE) pane->layout();
+    if (pane != nullptr && message == WM_COMMAND && reinterpret_cast<HWND>(l) == pane->edit_) pane->follow_scroll();
+    if (pane != nullptr && message == WM_TIMER && w == 1) {
+        KillTimer(window, 1);
+        if (pane->status_ != nullptr) ShowWindow(pane->status_, SW_HIDE);
+        return 0;
+    }
+    if (pane != nullptr && message == WM_CTLCOLORSTATIC && reinterpret_cast<HWND>(l) == pane->status_) {
+        auto* dc = reinterpret_cast<HDC>(w);
+        SetTextColor(dc, GetSysColor(COLOR_INFOTEXT));
+        SetBkColor(dc, GetSysColor(COLOR_INFOBK));
+        return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_INFOBK));
+    }
+    if (message == WM_CTLCOLORSTATIC || message == WM_CTLCOLOREDIT)
+        return SendMessageW(GetParent(window), message, w, l);
+    return DefWindowProcW(window, message, w, l);
+}
+
+LRESULT CALLBACK ScriptPane::gutter_proc(HWND window, UINT message, WPARAM w, LPARAM l) {
+    ScriptPane* pane = pane_of(window);
+    if (pane != nullptr && message == WM_PAINT) {
+        pane->paint_gutter();
+        return 0;
+    }
+    if (message == WM_ERASEBKGND) return 1;
+    return DefWindowProcW(window, message, w, l);
+}
+
+LRESULT CALLBACK ScriptPane::edit_proc(HWND window, UINT message, WPARAM w, LPARAM l, UINT_PTR, DWORD_PTR self) {
+    auto* pane = reinterpret_cast<ScriptPane*>(self);
+    switch (message) {
+        case WM_KEYDOWN:
+            // Ctrl+A alone selects everything (a multi-line edit control does not by itself).
+            if (w == 'A' && GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_SHIFT) >= 0 && GetKeyState(VK_MENU) >= 0) {
+                SendMessageW(window, EM_SETSEL, 0, -1);
+                return 0;
+            }
+            break;
+        case WM_CHAR:
+            if (w == 1) return 0;  // the Ctrl+A character would beep
+            break;
+        case WM_DROPFILES: {
+            auto* drop = reinterpret_cast<HDROP>(w);
+            const UINT length = DragQueryFileW(drop, 0, nullptr, 0);
+            std::wstring path(length, L'\0');
+            if (length > 0) DragQueryFileW(drop, 0, path.data(), length + 1);
+            DragFinish(drop);
+            if (!path.empty()) pane->open_file(path);
+            return 0;
+        }
+        case WM_NCDESTROY:
+            RemoveWindowSubclass(window, &ScriptPane::edit_proc, 1);
+            break;
+        default:
+            break;
+    }
+    const LRESULT result = DefSubclassProc(window, message, w, l);
+    pane->follow_scroll();
+    return result;
+}
+
+void ScriptPane::copy(bool confirm) {
+    HWND owner = GetAncestor(frame_, GA_ROOT);
+    if (!copy_to_clipboard(owner, script())) {
+        show_message({.text = "无法打开剪切板,请稍后再试", .icon = MessageIcon::error}, owner);
+        return;
+    }
+    if (confirm) show_message({.text = "已复制到剪切板", .icon = MessageIcon::warning}, owner);
+}
+
+void ScriptPane::save_as(std::wstring_view title) {
+    wchar_t file[MAX_PATH] = L"";
+    const std::wstring caption(title);
+    OPENFILENAMEW ofn{};
+    ofn.lStructSize = sizeof ofn;
+    ofn.hwndOwner = GetAncestor(frame_, GA_ROOT);
+    ofn.lpstrFilter = L"RSC文件(*.rsc)\0*.rsc\0文本文档(*.txt)\0*.txt\0所有文件(*.*)\0*.*\0";
+    ofn.lpstrFile = file;
+    ofn.nMaxFile = MAX_PATH;
+    ofn.lpstrTitle = caption.c_str();
+    ofn.lpstrDefExt = L"rsc";
+    ofn.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR;
+    if (GetSaveFileNameW(&ofn) == 0) return;
+    save_to(file);
+}
+
+bool ScriptPane::save_to(const std::wstring& path) {
+    HWND owner = GetAncestor(frame_, GA_ROOT);
+    // A character GBK cannot hold would be saved as "?": the save is refused, saying which one.
+    const GbkText gbk = to_gbk(script());
+    if (gbk.error) {
+        show_message({.text = "无法保存文件 " + narrow(path) + ":\n" + *gbk.error + ",请删去或换掉这个字符后再保存。",
+                      .icon = MessageIcon::error},
+                     owner);
+        return false;
+    }
+    // A script may hold passwords: a file made new is for its owner only.
+    if (const std::optional<std::string> error = write_file_atomically(narrow(path), gbk.bytes, NewFile::owner)) {
+        show_message({.text = "无法保存文件 " + *error, .icon = MessageIcon::error}, owner);
+        return false;
+    }
+    return true;
+}
+
+void ScriptPane::open_file(const std::wstring& path) {
+    HWND owner = GetAncestor(frame_, GA_ROOT);
+    const FileText file = read_whole_file(narrow(path), kLargestScript);
+    if (file.too_large) {
+        // An image or an archive dropped by mistake: reading it would freeze the window and throw away
+        // what the pane holds.
+        show_message({.text = "文件太大(超过32MB),不是脚本文件,未打开:\n" + narrow(path), .icon = MessageIcon::warning},
+                     owner);
+        return;
+    }
+    if (file.error) {
+        show_message({.text = "无法打开文件 " + narrow(path) + ": " + *file.error, .icon = MessageIcon::error}, owner);
+        return;
+    }
+    set_script(decode_dropped_file(file.bytes));
+}
+
+void ScriptPane::replace_all(std::string_view from, std::string_view to) {
+    if (from.empty()) return;
+    set_script(vorlix::replace_all(script(), from, to));
+}
+
+}  // namespace vorlix::win

@@ -1,0 +1,86 @@
+#pragma once
+// The script editor under the pages: a multi-line edit control with a line-number gutter beside it
+// that follows the text as it scrolls, Ctrl+A, copy, save, a file dropped on it opened, and replace.
+// The gutter window carries the name 编辑框_行号, as on Linux.
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vorlix::win {
+
+class ScriptPane {
+public:
+    // The pane as a child of `parent`; it lives as long as its window.
+    static ScriptPane* create(HWND parent);
+    ScriptPane(const ScriptPane&) = delete;
+    ScriptPane& operator=(const ScriptPane&) = delete;
+
+    HWND window() const { return frame_; }
+    HWND edit() const { return edit_; }
+    HWND gutter() const { return gutter_; }
+    void move(int x, int y, int width, int height);
+    int height() const;
+    void set_fonts(HFONT mono, int dpi);
+
+    // Replaces the content; UTF-8 with CR LF or LF line ends.
+    void set_script(std::string_view utf8);
+    // The content as UTF-8 with CR LF line ends.
+    std::string script() const;
+    int line_count() const;
+    int first_visible_line() const;
+
+    // What the gutter painted last: each number and the top of its line, in the edit's coordinates.
+    struct Painted {
+        int number;
+        int top;
+    };
+    const std::vector<Painted>& painted() const { return painted_; }
+
+    // The buttons around the pane. Each tells the user itself what went wrong.
+    void copy(bool confirm);
+    void save_as(std::wstring_view title = L"内容另存为");
+    bool save_to(const std::wstring& path);
+    // Opens a script file (as a drop does): read as UTF-8 when it is UTF-8, else as GBK; a file larger
+    // than a script can be is refused and the pane keeps its text.
+    void open_file(const std::wstring& path);
+    void replace_all(std::string_view from, std::string_view to);
+
+    // A short line over the pane's lower right corner that says what the last press did ("已生成 12
+    // 行", or why nothing was written); it goes away by itself after `msec` milliseconds.
+    static constexpr unsigned kStatusMsec = 4000;
+    void show_status(std::string_view utf8, unsigned msec = kStatusMsec);
+    // The status line while it shows, else "".
+    std::string status_text() const;
+    // The status for a script that went into the pane: how many lines it has.
+    static std::string generated_status(std::string_view utf8);
+
+    // The largest file a drop opens.
+    static constexpr unsigned long long kLargestScript = 32ULL * 1024 * 1024;
+
+private:
+    explicit ScriptPane(HWND parent);
+    static LRESULT CALLBACK frame_proc(HWND, UINT, WPARAM, LPARAM);
+    static LRESULT CALLBACK gutter_proc(HWND, UINT, WPARAM, LPARAM);
+    static LRESULT CALLBACK edit_proc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
+    void paint_gutter();
+    void follow_scroll();
+    int gutter_width() const;
+    void layout();
+    void place_status();
+
+    HWND frame_ = nullptr;
+    HWND edit_ = nullptr;
+    HWND gutter_ = nullptr;
+    HWND status_ = nullptr;
+    std::string status_line_;
+    HFONT font_ = nullptr;
+    int dpi_ = 96;
+    int shown_first_ = -1;
+    int shown_lines_ = -1;
+    bool following_ = false;
+    std::vector<Painted> painted_;
+};
+
+}  // namespace vorlix::win

@@ -1,0 +1,175 @@
+// vorlix.exe: the desktop program on Windows. Besides the normal start it has a mode for tests and
+// documentation that waits for no user:
+//   vorlix.exe --screenshot FILE.png (--page TEXT | --tree-item N) [--form FILE] [--press BUTTON]...
+//       shows the main window with the page of that navigation text or caption (or tree item N),
+//       first filled from a form file as 载入表单 reads it and its buttons pressed in turn, and
+//       writes the window as the screen shows it to a PNG file.
+//   vorlix.exe --smoke    shows the main window, handles the messages waiting, and ends (start-up timing)
+#include <windows.h>
+// windows.h first: shellapi.h needs its types.
+#include <shellapi.h>
+
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "forms/data_dir.hpp"
+#include "forms/form_file.hpp"
+#include "forms/press.hpp"
+#include "generators/all_pages.hpp"
+#include "script/files.hpp"
+#include "version.hpp"
+#include "win/MainWindow.hpp"
+#include "win/Screenshot.hpp"
+#include "win/Text.hpp"
+#include "win/Ui.hpp"
+
+namespace {
+
+constexpr int kUsageError = 2;
+
+// A graphical program has no console of its own: messages go to the one it was started from, if any.
+void say(const std::string& text) {
+    static const bool attached = AttachConsole(ATTACH_PARENT_PROCESS) != 0 || GetStdHandle(STD_ERROR_HANDLE) != nullptr;
+    if (!attached) return;
+    HANDLE err = GetStdHandle(STD_ERROR_HANDLE);
+    const std::string line = "vorlix: " + text + "\n";
+    DWORD written = 0;
+    if (err != nullptr && err != INVALID_HANDLE_VALUE)
+        WriteFile(err, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
+}
+
+int fail(const std::string& text, int code) {
+    say(text);
+    return code;
+}
+
+struct Options {
+    std::string screenshot, page, tree_item, form;
+    std::vector<std::string> presses;
+    bool version = false;
+    bool smoke = false;
+};
+
+std::optional<std::string> parse(const std::vector<std::string>& args, Options& o) {
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--version" || a == "-v") {
+            o.version = true;
+            continue;
+        }
+        if (a == "--smoke") {
+            o.smoke = true;
+            continue;
+        }
+        std::string* value = nullptr;
+        if (a == "--screenshot")
+            value = &o.screenshot;
+        else if (a == "--page")
+            value = &o.page;
+        else if (a == "--tree-item")
+            value = &o.tree_item;
+        else if (a == "--form")
+            value = &o.form;
+        else if (a == "--press")
+            value = &o.presses.emplace_back();
+        else
+            return "unknown argument " + a;
+        if (i + 1 >= args.size()) return a + " needs a value";
+        *value = args[++i];
+    }
+    if (o.screenshot.empty() && (!o.page.empty() || !o.tree_item.empty() || !o.form.empty() || !o.presses.empty()))
+        return "--page, --tree-item, --form and --press go with --screenshot";
+    if (!o.page.empty() && !o.tree_item.empty()) return "--page and --tree-item exclude each other";
+    return std::nullopt;
+}
+
+int take_screenshot(const Options& o) {
+    vorlix::PagePlace place;
+    const std::vector<vorlix::TreeItem>& tree = vorlix::registry().tree();
+    if (!o.page.empty()) {
+        const std::optional<vorlix::PagePlace> named = vorlix::registry().place_of(o.page);
+        if (!named)
+            return fail("no page \"" + o.page + "\" (a navigation item's text or a page's caption)", kUsageError);
+        place = *named;
+    } else if (!o.tree_item.empty()) {
+        std::size_t used = 0;
+        int item = -1;
+        try {
+            item = std::stoi(o.tree_item, &used);
+        } catch (...) {
+        }
+        if (used != o.tree_item.size() || item < 0 || item >= static_cast<int>(tree.size()))
+            return fail("--tree-item takes a number from 0 to " + std::to_string(tree.size() - 1) + ", not \"" +
+                            o.tree_item + "\"",
+                        kUsageError);
+        place = {tree[static_cast<std::size_t>(item)].outer, tree[static_cast<std::size_t>(item)].inner};
+    }
+    // Messages of the presses are written out, not shown: nobody is there to close a box.
+    vorlix::win::set_message_hook([](const vorlix::Message& m) {
+        say("message: " + m.text);
+        return m.icon == vorlix::MessageIcon::yes_no ? IDYES : IDOK;
+    });
+    vorlix::win::MainWindow window;
+    window.show_page(place.outer, place.inner);
+    vorlix::win::PageView* view = window.page_view(place.outer, place.inner);
+    if (!o.form.empty()) {
+        if (view == nullptr) return fail("that page is not built yet: nothing to fill", kUsageError);
+        const vorlix::FileText file = vorlix::read_whole_file(o.form, vorlix::kFormFileBytes + 1);
+        if (file.error) return fail("cannot read the form file " + o.form + ": " + *file.error, kUsageError);
+        vorlix::SystemRandom random;
+        vorlix::Env env{random, vorlix::local_now(), vorlix::data_dir(), vorlix::mac_registry_setting()};
+        const vorlix::LoadedFormFile load = vorlix::load_form_file(view->entry(), file.bytes, env, view->collect());
+        if (!load.ok()) return fail(o.form + ": " + load.read.message, kUsageError);
+        view->apply(load.updates);
+        // A control filled on a tab page brings its page forward, so that the picture shows it.
+        for (const vorlix::ControlUpdate& u : load.updates)
+            if (!u.enabled) view->reveal(u.name);
+        view->scroll_to(0);
+    }
+    for (const std::string& name : o.presses) {
+        if (view == nullptr || view->control(name) == nullptr)
+            return fail("the page has no button " + name, kUsageError);
+        view->press(name);
+    }
+    if (const std::optional<std::string> error = vorlix::win::save_screenshot(window.window(), o.screenshot))
+        return fail("cannot write " + o.screenshot + ": " + *error, 1);
+    return 0;
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
+    std::vector<std::string> args;
+    int count = 0;
+    if (LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count)) {
+        for (int i = 0; i < count; ++i) args.push_back(vorlix::win::narrow(wide[i]));
+        LocalFree(wide);
+    }
+    Options o;
+    if (const std::optional<std::string> error = parse(args, o)) return fail(*error, kUsageError);
+    if (o.version) {
+        say(std::string("vorlix ") + vorlix::kVersion);
+        return 0;
+    }
+    vorlix::win::init_common_controls();
+    if (!o.screenshot.empty()) return take_screenshot(o);
+
+    vorlix::win::MainWindow window;
+    ShowWindow(window.window(), show);
+    UpdateWindow(window.window());
+    if (o.smoke) {
+        vorlix::win::pump_messages();
+        return 0;
+    }
+    MSG msg;
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        // Tab and the arrow keys move between the controls of a page, as in a dialog.
+        HWND root = GetAncestor(msg.hwnd, GA_ROOT);
+        if (root != nullptr && IsDialogMessageW(root, &msg)) continue;
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+    return static_cast<int>(msg.wParam);
+}
