@@ -142,6 +142,7 @@ void MainWindow::create_children() {
         placeholders_[o].resize(areas[o].pages.size(), nullptr);
     }
 
+    add_openers();
     // The replace bar above the script pane.
     add("标签455", L"STATIC", SS_CENTERIMAGE | SS_NOPREFIX);
     add("编辑框_待替换", L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE);
@@ -189,6 +190,7 @@ void MainWindow::layout() {
     x += text_w("标签56");
     put(control("标签_版本"), x, bottom_y, text_w("标签_版本"), button_h);
     x += text_w("标签_版本") + scale(12, dpi_);
+    x = place_openers(true, x, bottom_y, button_h) + scale(8, dpi_);
     int right = width - m;
     right -= button_w("按钮_复制内容");
     put(control("按钮_复制内容"), right, bottom_y, button_w("按钮_复制内容"), button_h);
@@ -203,9 +205,9 @@ void MainWindow::layout() {
 
     // The replace bar: two equal edit boxes between their labels, the button after them.
     const int tool_y = pane_y - gap - button_h;
-    x = m;
+    x = place_openers(false, m, tool_y, button_h) + scale(8, dpi_);
     const int fixed = text_w("标签455") + text_w("标签456") + button_w("按钮_替换") + 4 * gap;
-    const int edit_w = std::max(scale(80, dpi_), (width - 2 * m - fixed) / 2);
+    const int edit_w = std::max(scale(80, dpi_), (width - m - x - fixed) / 2);
     const int edit_h = f.line + scale(8, dpi_);
     const int edit_y = tool_y + (button_h - edit_h) / 2;
     put(control("标签455"), x, tool_y, text_w("标签455"), button_h);

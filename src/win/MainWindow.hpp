@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "win/PageView.hpp"
+#include "win/SideWindow.hpp"
 
 namespace vorlix::win {
 
@@ -41,6 +42,9 @@ public:
     // The text of the frame around the tabs: the selected tree item's.
     std::wstring frame_title() const;
 
+    // The side window with that caption, built at its first use (not shown); null for an unknown one.
+    SideWindow* side_window(std::string_view caption);
+
     // Asks "是否退出...?"; true when the user says yes.
     bool confirm_exit();
 
@@ -59,6 +63,11 @@ private:
     void ensure_page(int outer, int inner);
     HWND create_area_index(int outer);
     void on_command(HWND from, WORD code);
+    // The side windows' openers (SideWindow.cpp): made, placed in a row from x (returns the x after
+    // them), and pressed.
+    void add_openers();
+    int place_openers(bool below, int x, int y, int height);
+    bool open_side_window_of(HWND button);
 
     PressSettings settings_;
     HWND window_ = nullptr;
@@ -77,6 +86,7 @@ private:
     int tree_width_ = 175;
     bool navigating_ = false;
     bool exit_confirmed_ = false;
+    std::map<std::string, std::unique_ptr<SideWindow>, std::less<>> side_windows_;
 };
 
 }  // namespace vorlix::win

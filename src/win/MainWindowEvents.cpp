@@ -36,6 +36,7 @@ void MainWindow::on_command(HWND from, WORD code) {
         show_page(link->second.first, link->second.second);
         return;
     }
+    if (open_side_window_of(from)) return;
     if (from == control("按钮_替换"))
         pane_->replace_all(narrow(window_text(control("编辑框_待替换"))),
                            narrow(window_text(control("编辑框_替换为"))));

@@ -14,6 +14,7 @@
 #include "forms/press.hpp"
 #include "win/PageView.hpp"
 #include "win/ScriptPane.hpp"
+#include "win/SideWindow.hpp"
 #include "win/Text.hpp"
 #include "win/Ui.hpp"
 
@@ -145,8 +146,9 @@ void PageView::run_command(const ControlSpec& button) {
             SendMessageW(pane->edit(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L""));
             break;
         case EditorCommand::choose_font:
+            choose_editor_font(*pane, root);
+            break;
         case EditorCommand::none:
-            // The font dialog belongs to the side windows, which have the editors that offer it.
             break;
     }
 }

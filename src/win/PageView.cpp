@@ -107,8 +107,20 @@ void PageView::relayout() {
     // A page with a list or a text box lets it take the height the area has to spare.
     if (stretch_ != nullptr) {
         stretch_->extra = 0;
-        if (fills_height_ && !stretch_->collapsed)
-            stretch_->extra = std::max(0, static_cast<int>(r.bottom) - content_height());
+        if (fills_height_ && !stretch_->collapsed) {
+            // As tall as it can be without making the page taller than the area, or than a taller
+            // column beside it makes the page anyway: the most extra height that keeps the page's height.
+            const int room = std::max(static_cast<int>(r.bottom), content_height());
+            int low = 0, high = room;
+            while (low < high) {
+                stretch_->extra = (low + high + 1) / 2;
+                if (content_height() <= room)
+                    low = stretch_->extra;
+                else
+                    high = stretch_->extra - 1;
+            }
+            stretch_->extra = low;
+        }
     }
     const int total = content_height();
     scroll_ = std::clamp(scroll_, 0, std::max(0, total - static_cast<int>(r.bottom)));

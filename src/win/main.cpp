@@ -4,6 +4,8 @@
 //       shows the main window with the page of that navigation text or caption (or tree item N),
 //       first filled from a form file as 载入表单 reads it and its buttons pressed in turn, and
 //       writes the window as the screen shows it to a PNG file.
+//   vorlix.exe --screenshot FILE.png --window CAPTION [--form FILE] [--press BUTTON]...
+//       the same for the side window of that caption.
 #include <windows.h>
 // windows.h first: shellapi.h needs its types.
 #include <shellapi.h>
@@ -45,7 +47,7 @@ int fail(const std::string& text, int code) {
 }
 
 struct Options {
-    std::string screenshot, page, tree_item, form;
+    std::string screenshot, page, tree_item, window, form;
     std::vector<std::string> presses;
     bool version = false;
 };
@@ -64,6 +66,8 @@ std::optional<std::string> parse(const std::vector<std::string>& args, Options& 
             value = &o.page;
         else if (a == "--tree-item")
             value = &o.tree_item;
+        else if (a == "--window")
+            value = &o.window;
         else if (a == "--form")
             value = &o.form;
         else if (a == "--press")
@@ -73,9 +77,11 @@ std::optional<std::string> parse(const std::vector<std::string>& args, Options& 
         if (i + 1 >= args.size()) return a + " needs a value";
         *value = args[++i];
     }
-    if (o.screenshot.empty() && (!o.page.empty() || !o.tree_item.empty() || !o.form.empty() || !o.presses.empty()))
-        return "--page, --tree-item, --form and --press go with --screenshot";
-    if (!o.page.empty() && !o.tree_item.empty()) return "--page and --tree-item exclude each other";
+    if (o.screenshot.empty() &&
+        (!o.page.empty() || !o.tree_item.empty() || !o.window.empty() || !o.form.empty() || !o.presses.empty()))
+        return "--page, --tree-item, --window, --form and --press go with --screenshot";
+    if (int(!o.page.empty()) + int(!o.tree_item.empty()) + int(!o.window.empty()) > 1)
+        return "--page, --tree-item and --window exclude each other";
     return std::nullopt;
 }
 
@@ -108,6 +114,14 @@ int take_screenshot(const Options& o) {
     vorlix::win::MainWindow window;
     window.show_page(place.outer, place.inner);
     vorlix::win::PageView* view = window.page_view(place.outer, place.inner);
+    HWND pictured = window.window();
+    if (!o.window.empty()) {
+        vorlix::win::SideWindow* side = window.side_window(o.window);
+        if (side == nullptr) return fail("no side window \"" + o.window + "\"", kUsageError);
+        side->present();
+        view = side->page();
+        pictured = side->window();
+    }
     if (!o.form.empty()) {
         if (view == nullptr) return fail("that page is not built yet: nothing to fill", kUsageError);
         const vorlix::FileText file = vorlix::read_whole_file(o.form, vorlix::kFormFileBytes + 1);
@@ -127,7 +141,7 @@ int take_screenshot(const Options& o) {
             return fail("the page has no button " + name, kUsageError);
         view->press(name);
     }
-    if (const std::optional<std::string> error = vorlix::win::save_screenshot(window.window(), o.screenshot))
+    if (const std::optional<std::string> error = vorlix::win::save_screenshot(pictured, o.screenshot))
         return fail("cannot write " + o.screenshot + ": " + *error, 1);
     return 0;
 }
