@@ -23,7 +23,9 @@
 #include "version.hpp"
 #include "win/MainWindow.hpp"
 #include "win/Screenshot.hpp"
+#include "win/SingleInstance.hpp"
 #include "win/Text.hpp"
+#include "win/Tray.hpp"
 #include "win/Ui.hpp"
 
 namespace {
@@ -164,11 +166,22 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
     vorlix::win::init_common_controls();
     if (!o.screenshot.empty()) return take_screenshot(o);
 
+    vorlix::win::SingleInstance instance(vorlix::win::SingleInstance::default_name());
+    if (!instance.claim()) return 0;  // the running program shows its window instead
+
     vorlix::win::MainWindow window;
+    instance.publish(window.window());
+    vorlix::win::Tray tray(LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1)),
+                           {.show_window = [&window] { vorlix::win::bring_to_front(window.window()); },
+                            .quit = [&window] { PostMessageW(window.window(), WM_CLOSE, 0, 0); }});
     ShowWindow(window.window(), show);
     UpdateWindow(window.window());
     MSG msg;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        if (msg.message == vorlix::win::SingleInstance::show_request()) {
+            vorlix::win::bring_to_front(window.window());
+            continue;
+        }
         // Tab and the arrow keys move between the controls of a page, as in a dialog.
         HWND root = GetAncestor(msg.hwnd, GA_ROOT);
         if (root != nullptr && IsDialogMessageW(root, &msg)) continue;
