@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "forms/language_pack.hpp"
 #include "win/PageView.hpp"
 #include "win/SideWindow.hpp"
 
@@ -21,8 +22,9 @@ class ScriptPane;
 
 class MainWindow {
 public:
-    // The window, not shown yet.
-    explicit MainWindow(const PressSettings& settings = {});
+    // The window, not shown yet. With a data directory, its config.ini chooses the language and the
+    // language button writes the choice there; without one the window is Simplified and has no switch.
+    explicit MainWindow(const PressSettings& settings = {}, std::string data_dir = {});
     ~MainWindow();
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
@@ -68,6 +70,10 @@ private:
     void add_openers();
     int place_openers(bool below, int x, int y, int height);
     bool open_side_window_of(HWND button);
+    // The language (Language.cpp): the pack's texts on the window's own controls, and the switch.
+    void apply_language(const LanguagePack& pack);
+    void switch_language();
+    std::wstring tree_item_text(int index) const;
 
     PressSettings settings_;
     HWND window_ = nullptr;
@@ -87,6 +93,9 @@ private:
     bool navigating_ = false;
     bool exit_confirmed_ = false;
     std::map<std::string, std::unique_ptr<SideWindow>, std::less<>> side_windows_;
+    std::string data_dir_;
+    bool traditional_ = false;
+    LanguagePack pack_;
 };
 
 }  // namespace vorlix::win

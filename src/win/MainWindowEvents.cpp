@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "app/AppInfo.hpp"
+#include "forms/main_frame.hpp"
 #include "generators/all_pages.hpp"
 #include "win/MainWindow.hpp"
 #include "win/ScriptPane.hpp"
@@ -37,6 +38,7 @@ void MainWindow::on_command(HWND from, WORD code) {
         return;
     }
     if (open_side_window_of(from)) return;
+    if (from == control(frame::language)) return switch_language();
     if (from == control("按钮_替换"))
         pane_->replace_all(narrow(window_text(control("编辑框_待替换"))),
                            narrow(window_text(control("编辑框_替换为"))));

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "forms/control_kind.hpp"
+#include "win/Language.hpp"
 #include "win/ScriptPane.hpp"
 #include "win/Text.hpp"
 #include "win/Ui.hpp"
@@ -31,8 +32,8 @@ void register_class() {
 
 }  // namespace
 
-PageView::PageView(HWND parent, const PageEntry& entry, const PressSettings& settings)
-    : entry_(entry), settings_(settings) {
+PageView::PageView(HWND parent, const PageEntry& entry, const PressSettings& settings, const LanguagePack* pack)
+    : entry_(entry), settings_(settings), pack_(pack) {
     register_class();
     window_ =
         CreateWindowExW(WS_EX_CONTROLPARENT, kPageClass, widen(entry.spec->caption).c_str(), WS_CHILD | WS_VSCROLL, 0,
@@ -41,6 +42,8 @@ PageView::PageView(HWND parent, const PageEntry& entry, const PressSettings& set
     SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&PageView::proc));
     dpi_ = window_dpi(window_);
     build();
+    if (pack_ != nullptr) apply_language_pack(*this, *pack_);
+    pack_ = nullptr;
 }
 
 PageView::~PageView() {
@@ -62,7 +65,7 @@ const ControlSpec* PageView::spec_of(HWND hwnd) const {
 }
 
 void PageView::build() {
-    const layout::Plan plan = layout::plan(entry_);
+    const layout::Plan plan = layout::plan(entry_, pack_);
     fills_height_ = plan.fills_height;
     root_ = render_rows(plan.rows);
     // Every row label takes the width of the longest (up to the plan's cap; a longer one wraps), so

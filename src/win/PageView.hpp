@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "forms/language_pack.hpp"
 #include "forms/layout.hpp"
 #include "forms/page_entry.hpp"
 #include "script/ros_date.hpp"
@@ -32,7 +33,8 @@ struct PressSettings {
 
 class PageView {
 public:
-    PageView(HWND parent, const PageEntry& entry, const PressSettings& settings);
+    // With a language pack, the page's labels, hints and captions are its texts.
+    PageView(HWND parent, const PageEntry& entry, const PressSettings& settings, const LanguagePack* pack = nullptr);
     ~PageView();
     PageView(const PageView&) = delete;
     PageView& operator=(const PageView&) = delete;
@@ -90,6 +92,7 @@ private:
 
     PageEntry entry_;
     PressSettings settings_;
+    const LanguagePack* pack_ = nullptr;  // while the page is built
     HWND window_ = nullptr;
     int dpi_ = 96;
     std::map<std::string, Control, std::less<>> controls_;

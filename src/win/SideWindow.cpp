@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "generators/all_pages.hpp"
+#include "generators/language_export.hpp"
+#include "win/Language.hpp"
 #include "win/MainWindow.hpp"
 #include "win/ScriptPane.hpp"
 #include "win/Text.hpp"
@@ -34,11 +36,11 @@ void register_class() {
 
 }  // namespace
 
-SideWindow::SideWindow(const PageEntry& entry, HWND owner, const PressSettings& settings) {
+SideWindow::SideWindow(const PageEntry& entry, HWND owner, const PressSettings& settings, const LanguagePack* pack) {
     register_class();
     window_ = CreateWindowExW(kExStyle, kSideClass, widen(entry.spec->caption).c_str(), kStyle, CW_USEDEFAULT,
                               CW_USEDEFAULT, 600, 400, owner, nullptr, GetModuleHandleW(nullptr), nullptr);
-    page_ = std::make_unique<PageView>(window_, entry, settings);
+    page_ = std::make_unique<PageView>(window_, entry, settings, pack);
     ShowWindow(page_->window(), SW_SHOW);
     SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&SideWindow::proc));
@@ -156,7 +158,8 @@ SideWindow* MainWindow::side_window(std::string_view caption) {
     if (const auto it = side_windows_.find(caption); it != side_windows_.end()) return it->second.get();
     for (const PageEntry& w : registry().windows()) {
         if (w.spec->window != caption) continue;
-        auto made = std::make_unique<SideWindow>(w, window_, settings_);
+        const LanguagePack pack = traditional_ ? builtin_language_pack(side_window_pack_name(w)) : LanguagePack{};
+        auto made = std::make_unique<SideWindow>(w, window_, settings_, traditional_ ? &pack : nullptr);
         SideWindow* side = made.get();
         side_windows_.emplace(std::string(caption), std::move(made));
         return side;

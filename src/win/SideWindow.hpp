@@ -16,8 +16,9 @@ class ScriptPane;
 
 class SideWindow {
 public:
-    // The window, not shown yet, at the page's size (scaled to the monitor's DPI).
-    SideWindow(const PageEntry& entry, HWND owner, const PressSettings& settings);
+    // The window, not shown yet, at the page's size (scaled to the monitor's DPI); with a language
+    // pack, in its texts.
+    SideWindow(const PageEntry& entry, HWND owner, const PressSettings& settings, const LanguagePack* pack = nullptr);
     ~SideWindow();
     SideWindow(const SideWindow&) = delete;
     SideWindow& operator=(const SideWindow&) = delete;

@@ -113,7 +113,7 @@ int take_screenshot(const Options& o) {
         say("message: " + m.text);
         return m.icon == vorlix::MessageIcon::yes_no ? IDYES : IDOK;
     });
-    vorlix::win::MainWindow window;
+    vorlix::win::MainWindow window({}, vorlix::data_dir());
     window.show_page(place.outer, place.inner);
     vorlix::win::PageView* view = window.page_view(place.outer, place.inner);
     HWND pictured = window.window();
@@ -169,7 +169,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
     vorlix::win::SingleInstance instance(vorlix::win::SingleInstance::default_name());
     if (!instance.claim()) return 0;  // the running program shows its window instead
 
-    vorlix::win::MainWindow window;
+    vorlix::win::MainWindow window({}, vorlix::data_dir());
     instance.publish(window.window());
     vorlix::win::Tray tray(LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1)),
                            {.show_window = [&window] { vorlix::win::bring_to_front(window.window()); },
