@@ -150,6 +150,9 @@ void MainWindow::create_children() {
     }
 
     add_openers();
+    form_buttons_ = create_form_buttons(window_, f.ui);
+    controls_.emplace(std::string(frame::save_form), form_buttons_.save);
+    controls_.emplace(std::string(frame::load_form), form_buttons_.load);
     // The replace bar above the script pane.
     add("标签455", L"STATIC", SS_CENTERIMAGE | SS_NOPREFIX);
     add("编辑框_待替换", L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE);
@@ -248,6 +251,7 @@ void MainWindow::place_page_area(const RECT& area) {
     SetWindowPos(outer_tabs_, HWND_BOTTOM, outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top,
                  SWP_NOACTIVATE);
     SetWindowPos(frame_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    place_form_buttons(form_buttons_, outer.right, outer.top, f.ui, dpi_);
     RECT inner = outer;
     SendMessageW(outer_tabs_, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&inner));
     for (HWND tabs : inner_tabs_)
@@ -312,6 +316,8 @@ void MainWindow::show_area(int outer) {
         }
     }
     layout();
+    // The form-file buttons act on a built page only.
+    for (HWND b : {form_buttons_.save, form_buttons_.load}) EnableWindow(b, current_page() != nullptr);
 }
 
 PageView* MainWindow::page_view(int outer, int inner) const {

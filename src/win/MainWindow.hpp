@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "forms/language_pack.hpp"
+#include "win/FormFiles.hpp"
 #include "win/PageView.hpp"
 #include "win/SideWindow.hpp"
 
@@ -94,6 +95,7 @@ private:
     bool exit_confirmed_ = false;
     std::map<std::string, std::unique_ptr<SideWindow>, std::less<>> side_windows_;
     std::string data_dir_;
+    FormButtons form_buttons_;
     bool traditional_ = false;
     LanguagePack pack_;
 };

@@ -39,6 +39,10 @@ void MainWindow::on_command(HWND from, WORD code) {
     }
     if (open_side_window_of(from)) return;
     if (from == control(frame::language)) return switch_language();
+    if (PageView* page = current_page(); page != nullptr && from == form_buttons_.save)
+        return save_form_asking(*page, window_, data_dir_);
+    if (PageView* page = current_page(); page != nullptr && from == form_buttons_.load)
+        return load_form_asking(*page, from, data_dir_);
     if (from == control("按钮_替换"))
         pane_->replace_all(narrow(window_text(control("编辑框_待替换"))),
                            narrow(window_text(control("编辑框_替换为"))));

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "forms/main_frame.hpp"
 #include "generators/all_pages.hpp"
 #include "generators/language_export.hpp"
 #include "win/Language.hpp"
@@ -36,17 +37,25 @@ void register_class() {
 
 }  // namespace
 
-SideWindow::SideWindow(const PageEntry& entry, HWND owner, const PressSettings& settings, const LanguagePack* pack) {
+SideWindow::SideWindow(const PageEntry& entry, HWND owner, const PressSettings& settings, const LanguagePack* pack,
+                       std::string data_dir)
+    : data_dir_(std::move(data_dir)) {
     register_class();
     window_ = CreateWindowExW(kExStyle, kSideClass, widen(entry.spec->caption).c_str(), kStyle, CW_USEDEFAULT,
                               CW_USEDEFAULT, 600, 400, owner, nullptr, GetModuleHandleW(nullptr), nullptr);
     page_ = std::make_unique<PageView>(window_, entry, settings, pack);
     ShowWindow(page_->window(), SW_SHOW);
+    dpi_ = window_dpi(window_);
+    form_buttons_ = create_form_buttons(window_, fonts(dpi_).ui);
+    if (pack != nullptr) {
+        apply_language_pack(form_buttons_.save, frame::save_form, ControlKind::button, *pack);
+        apply_language_pack(form_buttons_.load, frame::load_form, ControlKind::button, *pack);
+    }
     SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&SideWindow::proc));
     // The page's size as the client area, a little below and right of the owner's corner, never larger
     // than the work area.
-    const int dpi = window_dpi(window_);
+    const int dpi = dpi_;
     const int width = entry.spec->width > 0 ? entry.spec->width : 640;
     const int height = entry.spec->height > 0 ? entry.spec->height : 480;
     RECT want{0, 0, scale(width, dpi), scale(height, dpi)};
@@ -61,7 +70,14 @@ SideWindow::SideWindow(const PageEntry& entry, HWND owner, const PressSettings& 
     SetWindowPos(window_, nullptr, x, y, cx, cy, SWP_NOZORDER | SWP_NOACTIVATE);
     RECT client{};
     GetClientRect(window_, &client);
-    page_->move(0, 0, client.right, client.bottom);
+    layout(client.right, client.bottom);
+}
+
+void SideWindow::layout(int width, int height) {
+    const int gap = scale(4, dpi_);
+    const int bar = form_buttons_size(form_buttons_, fonts(dpi_).ui, dpi_).cy + 2 * gap;
+    place_form_buttons(form_buttons_, width - scale(8, dpi_), gap, fonts(dpi_).ui, dpi_);
+    page_->move(0, bar, width, std::max(0, height - bar));
 }
 
 SideWindow::~SideWindow() {
@@ -85,7 +101,13 @@ LRESULT CALLBACK SideWindow::proc(HWND window, UINT message, WPARAM w, LPARAM l)
     if (self == nullptr) return DefWindowProcW(window, message, w, l);
     switch (message) {
         case WM_SIZE:
-            if (w != SIZE_MINIMIZED) self->page_->move(0, 0, LOWORD(l), HIWORD(l));
+            if (w != SIZE_MINIMIZED) self->layout(LOWORD(l), HIWORD(l));
+            return 0;
+        case WM_COMMAND:
+            if (reinterpret_cast<HWND>(l) == self->form_buttons_.save && HIWORD(w) == BN_CLICKED)
+                save_form_asking(*self->page_, window, self->data_dir_);
+            else if (reinterpret_cast<HWND>(l) == self->form_buttons_.load && HIWORD(w) == BN_CLICKED)
+                load_form_asking(*self->page_, self->form_buttons_.load, self->data_dir_);
             return 0;
         case WM_CLOSE:
             // Hidden, not destroyed: what the user entered waits for the next opening.
@@ -159,7 +181,7 @@ SideWindow* MainWindow::side_window(std::string_view caption) {
     for (const PageEntry& w : registry().windows()) {
         if (w.spec->window != caption) continue;
         const LanguagePack pack = traditional_ ? builtin_language_pack(side_window_pack_name(w)) : LanguagePack{};
-        auto made = std::make_unique<SideWindow>(w, window_, settings_, traditional_ ? &pack : nullptr);
+        auto made = std::make_unique<SideWindow>(w, window_, settings_, traditional_ ? &pack : nullptr, data_dir_);
         SideWindow* side = made.get();
         side_windows_.emplace(std::string(caption), std::move(made));
         return side;

@@ -7,7 +7,9 @@
 #include <windows.h>
 
 #include <memory>
+#include <string>
 
+#include "win/FormFiles.hpp"
 #include "win/PageView.hpp"
 
 namespace vorlix::win {
@@ -17,13 +19,16 @@ class ScriptPane;
 class SideWindow {
 public:
     // The window, not shown yet, at the page's size (scaled to the monitor's DPI); with a language
-    // pack, in its texts.
-    SideWindow(const PageEntry& entry, HWND owner, const PressSettings& settings, const LanguagePack* pack = nullptr);
+    // pack, in its texts. Its form files' recent list is kept in `data_dir` ("" for none).
+    SideWindow(const PageEntry& entry, HWND owner, const PressSettings& settings, const LanguagePack* pack = nullptr,
+               std::string data_dir = {});
     ~SideWindow();
     SideWindow(const SideWindow&) = delete;
     SideWindow& operator=(const SideWindow&) = delete;
 
     HWND window() const { return window_; }
+    // 保存表单 and 载入表单, above the page on the right.
+    const FormButtons& form_buttons() const { return form_buttons_; }
     PageView* page() const { return page_.get(); }
     // The window's own editor, or null for a window without one.
     ScriptPane* editor() const { return page_->editor(); }
@@ -33,8 +38,12 @@ public:
 
 private:
     static LRESULT CALLBACK proc(HWND, UINT, WPARAM, LPARAM);
+    void layout(int width, int height);
 
     HWND window_ = nullptr;
+    FormButtons form_buttons_;
+    std::string data_dir_;
+    int dpi_ = 96;
     std::unique_ptr<PageView> page_;
 };
 
