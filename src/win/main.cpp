@@ -15,9 +15,11 @@
 #include <string>
 #include <vector>
 
+#include "app/Notices.hpp"
 #include "forms/data_dir.hpp"
 #include "forms/form_file.hpp"
 #include "forms/press.hpp"
+#include "forms/settings.hpp"
 #include "generators/all_pages.hpp"
 #include "script/files.hpp"
 #include "version.hpp"
@@ -176,6 +178,10 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
                             .quit = [&window] { PostMessageW(window.window(), WM_CLOSE, 0, 0); }});
     ShowWindow(window.window(), show);
     UpdateWindow(window.window());
+    // Usage notices go only to a statistics page the user named; by default nothing is sent.
+    const std::string data = vorlix::data_dir();
+    vorlix::Notices notices(data, vorlix::stats_endpoint(data));
+    notices.start(vorlix::local_now());
     MSG msg;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
         if (msg.message == vorlix::win::SingleInstance::show_request()) {
@@ -188,5 +194,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }
+    // The window is gone; the offline report may hold the end for a few seconds at most.
+    notices.stop();
+    notices.sendOffline();
     return static_cast<int>(msg.wParam);
 }
