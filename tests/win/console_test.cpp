@@ -45,8 +45,7 @@ std::wstring console_text_of(const std::wstring& arguments) {
     PROCESS_INFORMATION process{};
     std::wstring command = L"\"" + exe + L"\" " + arguments;
     std::wstring shown;
-    if (CreateProcessW(exe.c_str(), command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
-                       &process)) {
+    if (CreateProcessW(exe.c_str(), command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process)) {
         WaitForSingleObject(process.hProcess, 30000);
         CloseHandle(process.hThread);
         CloseHandle(process.hProcess);
