@@ -12,6 +12,7 @@
 #include "app/MessageBox.hpp"
 #include "app/PageView.hpp"
 #include "app/QtText.hpp"
+#include "forms/form_file_messages.hpp"
 #include "forms/main_frame.hpp"
 
 namespace vorlix {
@@ -73,16 +74,9 @@ void FormFileBar::loadIntoCurrentPage() {
         return;
     }
     if (loaded.ignored.isEmpty()) return;
-    // A file of an older version leaves out a few controls; a box must not grow past the screen when
-    // a file leaves out thousands.
-    constexpr qsizetype kListed = 20;
-    QStringList shown = loaded.ignored.mid(0, kListed);
-    if (loaded.ignored.size() > kListed) shown << QStringLiteral("……(另有 %1 个)").arg(loaded.ignored.size() - kListed);
-    showMessage({.text = QStringLiteral("表单已载入。页面「%1」没有以下控件, 文件中它们的值已忽略:\n%2")
-                             .arg(qs(view->spec().caption), shown.join(QStringLiteral("\n")))
-                             .toStdString(),
-                 .icon = MessageIcon::warning},
-                window());
+    std::vector<std::string> ignored;
+    for (const QString& name : loaded.ignored) ignored.push_back(name.toStdString());
+    showMessage({.text = form_file_ignored_note(view->spec(), ignored), .icon = MessageIcon::warning}, window());
 }
 
 }  // namespace vorlix

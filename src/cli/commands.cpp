@@ -1,4 +1,5 @@
 #include "cli/commands.hpp"
+#include "cli/console.hpp"
 
 #include <cstdio>
 #include <iostream>
@@ -44,7 +45,8 @@ int refuse(const std::string& message) {
 }
 
 int print(std::string_view bytes) {
-    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+    // A failed write shows in the check of standard output after the command.
+    if (!write_out(stdout, bytes)) std::cout.setstate(std::ios::badbit);
     return kOk;
 }
 

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "cli/commands.hpp"
+#include "cli/console.hpp"
 #include "script/encoding.hpp"
 #include "version.hpp"
 
@@ -123,6 +124,8 @@ int main(int raw_argc, char** raw_argv) {
     // Scripts go out byte for byte: without this, Windows would turn each LF of a CR LF into CR LF.
     _setmode(_fileno(stdout), _O_BINARY);
 #endif
+    // Chinese readable in a Windows console; files and pipes still get the bytes.
+    vorlix::cli::use_console_text();
     // Nothing is expected to throw past here; if something does, say so instead of aborting.
     try {
         const std::vector<std::string> arguments = vorlix::cli::utf8_arguments(raw_argc, raw_argv);

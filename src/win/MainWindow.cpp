@@ -7,7 +7,10 @@
 #include "app/AppInfo.hpp"
 #include "data/embedded.hpp"
 #include "forms/main_frame.hpp"
+#include "forms/settings.hpp"
 #include "generators/all_pages.hpp"
+#include "generators/language_export.hpp"
+#include "win/Language.hpp"
 #include "win/ScriptPane.hpp"
 #include "win/Text.hpp"
 #include "win/Ui.hpp"
@@ -45,8 +48,11 @@ std::wstring frame_caption(std::string_view name) {
 
 }  // namespace
 
-MainWindow::MainWindow(const PressSettings& settings) : settings_(settings) {
+MainWindow::MainWindow(const PressSettings& settings, std::string data_dir)
+    : settings_(settings), data_dir_(std::move(data_dir)) {
     register_class();
+    traditional_ = !data_dir_.empty() && traditional_chosen(data_dir_);
+    if (traditional_) pack_ = builtin_language_pack(main_window_pack_name());
     const std::wstring title = widen(std::string(kProductName) + "  " + kWebAddress);
     window_ = CreateWindowExW(WS_EX_CONTROLPARENT, kMainClass, title.c_str(), WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
                               CW_USEDEFAULT, kDefaultWidth, kDefaultHeight, nullptr, nullptr, GetModuleHandleW(nullptr),
@@ -64,6 +70,7 @@ MainWindow::MainWindow(const PressSettings& settings) : settings_(settings) {
     SetWindowPos(window_, nullptr, work.left + 20, work.top + 20, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
     create_children();
     show_page(0, 0);
+    if (traditional_) apply_language(pack_);
     layout();
 }
 
@@ -142,12 +149,18 @@ void MainWindow::create_children() {
         placeholders_[o].resize(areas[o].pages.size(), nullptr);
     }
 
+    add_openers();
+    form_buttons_ = create_form_buttons(window_, f.ui);
+    controls_.emplace(std::string(frame::save_form), form_buttons_.save);
+    controls_.emplace(std::string(frame::load_form), form_buttons_.load);
     // The replace bar above the script pane.
     add("标签455", L"STATIC", SS_CENTERIMAGE | SS_NOPREFIX);
     add("编辑框_待替换", L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE);
     add("标签456", L"STATIC", SS_CENTERIMAGE | SS_NOPREFIX);
     add("编辑框_替换为", L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE);
     add("按钮_替换", L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON);
+    add(frame::language, L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON);
+    if (data_dir_.empty()) EnableWindow(control(frame::language), FALSE);
 
     pane_ = ScriptPane::create(window_);
     pane_->set_fonts(f.mono, dpi_);
@@ -191,6 +204,7 @@ void MainWindow::layout() {
     x += text_w("标签56");
     put(control("标签_版本"), x, bottom_y, text_w("标签_版本"), button_h);
     x += text_w("标签_版本") + scale(12, dpi_);
+    x = place_openers(true, x, bottom_y, button_h) + scale(8, dpi_);
     int right = width - m;
     right -= button_w("按钮_复制内容");
     put(control("按钮_复制内容"), right, bottom_y, button_w("按钮_复制内容"), button_h);
@@ -209,9 +223,10 @@ void MainWindow::layout() {
 
     // The replace bar: two equal edit boxes between their labels, the button after them.
     const int tool_y = pane_y - gap - button_h;
-    x = m;
-    const int fixed = text_w("标签455") + text_w("标签456") + button_w("按钮_替换") + 4 * gap;
-    const int edit_w = std::max(scale(80, dpi_), (width - 2 * m - fixed) / 2);
+    x = place_openers(false, m, tool_y, button_h) + scale(8, dpi_);
+    const int fixed = text_w("标签455") + text_w("标签456") + button_w("按钮_替换") + 4 * gap + scale(12, dpi_) +
+                      button_w(frame::language);
+    const int edit_w = std::max(scale(80, dpi_), (width - m - x - fixed) / 2);
     const int edit_h = f.line + scale(8, dpi_);
     const int edit_y = tool_y + (button_h - edit_h) / 2;
     put(control("标签455"), x, tool_y, text_w("标签455"), button_h);
@@ -223,6 +238,8 @@ void MainWindow::layout() {
     put(control("编辑框_替换为"), x, edit_y, edit_w, edit_h);
     x += edit_w + gap;
     put(control("按钮_替换"), x, tool_y, button_w("按钮_替换"), button_h);
+    x += button_w("按钮_替换") + scale(12, dpi_);
+    put(control(frame::language), x, tool_y, button_w(frame::language), button_h);
 
     // The tree and the frame take the height above.
     const int area_bottom = tool_y - scale(kSplitter, dpi_);
@@ -241,6 +258,7 @@ void MainWindow::place_page_area(const RECT& area) {
     SetWindowPos(outer_tabs_, HWND_BOTTOM, outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top,
                  SWP_NOACTIVATE);
     SetWindowPos(frame_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    place_form_buttons(form_buttons_, outer.right, outer.top, f.ui, dpi_);
     RECT inner = outer;
     SendMessageW(outer_tabs_, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&inner));
     for (HWND tabs : inner_tabs_)
@@ -271,7 +289,7 @@ void MainWindow::navigate(int index) {
     const std::vector<TreeItem>& items = registry().tree();
     if (index < 0 || index >= static_cast<int>(items.size())) return;
     const TreeItem& item = items[static_cast<std::size_t>(index)];
-    SetWindowTextW(frame_, widen(item.text).c_str());
+    SetWindowTextW(frame_, traditional_ ? tree_item_text(index).c_str() : widen(item.text).c_str());
     SendMessageW(inner_tabs_[static_cast<std::size_t>(item.outer)], TCM_SETCURSEL, static_cast<WPARAM>(item.inner), 0);
     SendMessageW(outer_tabs_, TCM_SETCURSEL, static_cast<WPARAM>(item.outer), 0);
     show_area(item.outer);
@@ -305,6 +323,8 @@ void MainWindow::show_area(int outer) {
         }
     }
     layout();
+    // The form-file buttons act on a built page only.
+    for (HWND b : {form_buttons_.save, form_buttons_.load}) EnableWindow(b, current_page() != nullptr);
 }
 
 PageView* MainWindow::page_view(int outer, int inner) const {
@@ -338,7 +358,7 @@ void MainWindow::ensure_page(int outer, int inner) {
         placeholders_[static_cast<std::size_t>(outer)][static_cast<std::size_t>(inner)] = shown;
         return;
     }
-    auto view = std::make_unique<PageView>(window_, *entry, settings_);
+    auto view = std::make_unique<PageView>(window_, *entry, settings_, traditional_ ? &pack_ : nullptr);
     view->on_script = [this](const std::string& script) { pane_->set_script(script); };
     view->on_status = [this](const std::string& status) { pane_->show_status(status); };
     area[static_cast<std::size_t>(inner)] = std::move(view);

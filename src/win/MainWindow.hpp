@@ -12,7 +12,10 @@
 #include <string_view>
 #include <vector>
 
+#include "forms/language_pack.hpp"
+#include "win/FormFiles.hpp"
 #include "win/PageView.hpp"
+#include "win/SideWindow.hpp"
 
 namespace vorlix::win {
 
@@ -20,8 +23,9 @@ class ScriptPane;
 
 class MainWindow {
 public:
-    // The window, not shown yet.
-    explicit MainWindow(const PressSettings& settings = {});
+    // The window, not shown yet. With a data directory, its config.ini chooses the language and the
+    // language button writes the choice there; without one the window is Simplified and has no switch.
+    explicit MainWindow(const PressSettings& settings = {}, std::string data_dir = {});
     ~MainWindow();
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
@@ -40,6 +44,9 @@ public:
     PageView* current_page() const;
     // The text of the frame around the tabs: the selected tree item's.
     std::wstring frame_title() const;
+
+    // The side window with that caption, built at its first use (not shown); null for an unknown one.
+    SideWindow* side_window(std::string_view caption);
 
     // Asks "是否退出...?"; true when the user says yes.
     bool confirm_exit();
@@ -65,6 +72,15 @@ private:
     HWND create_area_index(int outer);
     void on_command(HWND from, WORD code);
     bool on_splitter(UINT message, LPARAM l);
+    // The side windows' openers (SideWindow.cpp): made, placed in a row from x (returns the x after
+    // them), and pressed.
+    void add_openers();
+    int place_openers(bool below, int x, int y, int height);
+    bool open_side_window_of(HWND button);
+    // The language (Language.cpp): the pack's texts on the window's own controls, and the switch.
+    void apply_language(const LanguagePack& pack);
+    void switch_language();
+    std::wstring tree_item_text(int index) const;
 
     PressSettings settings_;
     HWND window_ = nullptr;
@@ -86,6 +102,11 @@ private:
     int drag_from_ = -1;    // the pane's top when a drag started, or -1
     int drag_y_ = 0;
     bool exit_confirmed_ = false;
+    std::map<std::string, std::unique_ptr<SideWindow>, std::less<>> side_windows_;
+    std::string data_dir_;
+    FormButtons form_buttons_;
+    bool traditional_ = false;
+    LanguagePack pack_;
 };
 
 }  // namespace vorlix::win

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "app/AppInfo.hpp"
+#include "forms/main_frame.hpp"
 #include "generators/all_pages.hpp"
 #include "win/MainWindow.hpp"
 #include "win/ScriptPane.hpp"
@@ -37,6 +38,12 @@ void MainWindow::on_command(HWND from, WORD code) {
         show_page(link->second.first, link->second.second);
         return;
     }
+    if (open_side_window_of(from)) return;
+    if (from == control(frame::language)) return switch_language();
+    if (PageView* page = current_page(); page != nullptr && from == form_buttons_.save)
+        return save_form_asking(*page, window_, data_dir_);
+    if (PageView* page = current_page(); page != nullptr && from == form_buttons_.load)
+        return load_form_asking(*page, from, data_dir_);
     if (from == control("按钮_替换"))
         pane_->replace_all(narrow(window_text(control("编辑框_待替换"))),
                            narrow(window_text(control("编辑框_替换为"))));

@@ -185,13 +185,13 @@ HWND PageView::create_control(const ControlSpec& c, int cells, Leaf& size) {
             size.grow = true;
             break;
         }
-        case ControlKind::editor: {
+        case ControlKind::script_pane: {
             auto pane = std::unique_ptr<ScriptPane>(ScriptPane::create(window_));
             pane->set_fonts(f.mono, dpi_);
             pane->set_script(c.text);
             w = pane->window();
             SetWindowLongPtrW(w, GWLP_ID, id);
-            if (editor_ == nullptr) editor_ = pane.get();
+            if (pane_ == nullptr) pane_ = pane.get();
             panes_.push_back(std::move(pane));
             size.width = digit * layout::kTextCells;
             size.tall = layout::kEditLines * f.mono_line + scale(8, dpi_);
@@ -238,7 +238,7 @@ void PageView::read_control(const Control& c, FieldValue& v) const {
         case ControlKind::editable_combo:
             v.text = narrow(window_text(w));
             break;
-        case ControlKind::editor:
+        case ControlKind::script_pane:
             for (const auto& pane : panes_)
                 if (pane->window() == w) v.text = pane->script();
             break;
@@ -313,7 +313,7 @@ void PageView::write_control(const Control& c, const FieldValue& v) {
         case ControlKind::group_box:
             SetWindowTextW(w, caption(v.text).c_str());
             break;
-        case ControlKind::editor:
+        case ControlKind::script_pane:
             for (const auto& pane : panes_)
                 if (pane->window() == w) pane->set_script(v.text);
             break;

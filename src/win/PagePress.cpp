@@ -14,6 +14,7 @@
 #include "forms/press.hpp"
 #include "win/PageView.hpp"
 #include "win/ScriptPane.hpp"
+#include "win/SideWindow.hpp"
 #include "win/Text.hpp"
 #include "win/Ui.hpp"
 
@@ -53,8 +54,8 @@ void PageView::press(std::string_view name) {
             status = ScriptPane::generated_status(*outcome.script);
         else if (entry_.binding(name)->kind == BindingKind::generate && outcome.message)
             status = outcome.message->text;
-        if (status && editor_ != nullptr)
-            editor_->show_status(*status);
+        if (status && pane_ != nullptr)
+            pane_->show_status(*status);
         else if (status && on_status)
             on_status(*status);
     } catch (const std::exception& e) {
@@ -71,16 +72,16 @@ void PageView::deliver(const Outcome& outcome) {
     apply(outcome.updates);
     if (outcome.clipboard) copy_to_clipboard(root, *outcome.clipboard);
     if (outcome.script) {
-        if (editor_ != nullptr)
-            editor_->set_script(*outcome.script);
+        if (pane_ != nullptr)
+            pane_->set_script(*outcome.script);
         else if (on_script)
             on_script(*outcome.script);
     }
     if (outcome.web_page)
         ShellExecuteW(root, L"open", widen(*outcome.web_page).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
-    if (outcome.insertion && editor_ != nullptr) {
+    if (outcome.insertion && pane_ != nullptr) {
         // One step that Ctrl+Z takes back: EM_REPLACESEL with undo.
-        HWND edit = editor_->edit();
+        HWND edit = pane_->edit();
         std::wstring text = with_crlf(widen(outcome.insertion->text));
         if (outcome.insertion->at == InsertAt::new_line) {
             const int end = GetWindowTextLengthW(edit);
@@ -128,13 +129,13 @@ void PageView::reveal(std::string_view name) {
 }
 
 void PageView::run_command(const ControlSpec& button) {
-    const EditorCommand command = button.command;
+    const PaneCommand command = button.command;
     const auto target = controls_.find(button.target);
     if (target == controls_.end()) return;
     HWND root = GetAncestor(window_, GA_ROOT);
     // A label's text (a result the page shows) is copied as it stands.
     if (target->second.spec->kind == ControlKind::label) {
-        if (command == EditorCommand::copy || command == EditorCommand::copy_quietly)
+        if (command == PaneCommand::copy || command == PaneCommand::copy_quietly)
             copy_to_clipboard(root, narrow(window_text(target->second.hwnd)));
         return;
     }
@@ -143,21 +144,22 @@ void PageView::run_command(const ControlSpec& button) {
         if (p->window() == target->second.hwnd) pane = p.get();
     if (pane == nullptr) return;
     switch (command) {
-        case EditorCommand::save:
+        case PaneCommand::save:
             pane->save_as(widen(button.text));
             break;
-        case EditorCommand::copy:
-        case EditorCommand::copy_quietly:
-            pane->copy(command == EditorCommand::copy);
+        case PaneCommand::copy:
+        case PaneCommand::copy_quietly:
+            pane->copy(command == PaneCommand::copy);
             break;
-        case EditorCommand::clear:
+        case PaneCommand::clear:
             // Through a replacement with undo, so that Ctrl+Z brings the text back.
             SendMessageW(pane->edit(), EM_SETSEL, 0, -1);
             SendMessageW(pane->edit(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L""));
             break;
-        case EditorCommand::choose_font:
-        case EditorCommand::none:
-            // The font dialog belongs to the side windows, which have the editors that offer it.
+        case PaneCommand::choose_font:
+            choose_editor_font(*pane, root);
+            break;
+        case PaneCommand::none:
             break;
     }
 }

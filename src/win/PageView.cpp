@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "forms/control_kind.hpp"
+#include "win/Language.hpp"
 #include "win/ScriptPane.hpp"
 #include "win/Text.hpp"
 #include "win/Ui.hpp"
@@ -31,8 +32,8 @@ void register_class() {
 
 }  // namespace
 
-PageView::PageView(HWND parent, const PageEntry& entry, const PressSettings& settings)
-    : entry_(entry), settings_(settings) {
+PageView::PageView(HWND parent, const PageEntry& entry, const PressSettings& settings, const LanguagePack* pack)
+    : entry_(entry), settings_(settings), pack_(pack) {
     register_class();
     window_ =
         CreateWindowExW(WS_EX_CONTROLPARENT, kPageClass, widen(entry.spec->caption).c_str(), WS_CHILD | WS_VSCROLL, 0,
@@ -41,6 +42,8 @@ PageView::PageView(HWND parent, const PageEntry& entry, const PressSettings& set
     SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&PageView::proc));
     dpi_ = window_dpi(window_);
     build();
+    if (pack_ != nullptr) apply_language_pack(*this, *pack_);
+    pack_ = nullptr;
 }
 
 PageView::~PageView() {
@@ -62,7 +65,7 @@ const ControlSpec* PageView::spec_of(HWND hwnd) const {
 }
 
 void PageView::build() {
-    const layout::Plan plan = layout::plan(entry_);
+    const layout::Plan plan = layout::plan(entry_, pack_);
     fills_height_ = plan.fills_height;
     root_ = render_rows(plan.rows);
     // Every row label takes the width of the longest (up to the plan's cap; a longer one wraps), so
@@ -107,8 +110,20 @@ void PageView::relayout() {
     // A page with a list or a text box lets it take the height the area has to spare.
     if (stretch_ != nullptr) {
         stretch_->extra = 0;
-        if (fills_height_ && !stretch_->collapsed)
-            stretch_->extra = std::max(0, static_cast<int>(r.bottom) - content_height());
+        if (fills_height_ && !stretch_->collapsed) {
+            // As tall as it can be without making the page taller than the area, or than a taller
+            // column beside it makes the page anyway: the most extra height that keeps the page's height.
+            const int room = std::max(static_cast<int>(r.bottom), content_height());
+            int low = 0, high = room;
+            while (low < high) {
+                stretch_->extra = (low + high + 1) / 2;
+                if (content_height() <= room)
+                    low = stretch_->extra;
+                else
+                    high = stretch_->extra - 1;
+            }
+            stretch_->extra = low;
+        }
     }
     const int total = content_height();
     scroll_ = std::clamp(scroll_, 0, std::max(0, total - static_cast<int>(r.bottom)));
@@ -242,7 +257,7 @@ LRESULT PageView::handle(UINT message, WPARAM w, LPARAM l) {
             switch (c->kind) {
                 case ControlKind::button:
                     if (code != BN_CLICKED) break;
-                    if (c->command != EditorCommand::none)
+                    if (c->command != PaneCommand::none)
                         run_command(*c);
                     else
                         press(c->name);

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "forms/language_pack.hpp"
 #include "forms/layout.hpp"
 #include "forms/page_entry.hpp"
 #include "script/ros_date.hpp"
@@ -33,7 +34,8 @@ struct PressSettings {
 
 class PageView {
 public:
-    PageView(HWND parent, const PageEntry& entry, const PressSettings& settings);
+    // With a language pack, the page's labels, hints and captions are its texts.
+    PageView(HWND parent, const PageEntry& entry, const PressSettings& settings, const LanguagePack* pack = nullptr);
     ~PageView();
     PageView(const PageView&) = delete;
     PageView& operator=(const PageView&) = delete;
@@ -44,7 +46,7 @@ public:
     // The window of a control, or null.
     HWND control(std::string_view name) const;
     // The page's own editor, or null (its scripts then go to `on_script`).
-    ScriptPane* editor() const { return editor_; }
+    ScriptPane* scriptPane() const { return pane_; }
     std::function<void(const std::string&)> on_script;
     // After a press, what it left in that editor: the script's length, or why there is none.
     std::function<void(const std::string&)> on_status;
@@ -93,6 +95,7 @@ private:
 
     PageEntry entry_;
     PressSettings settings_;
+    const LanguagePack* pack_ = nullptr;  // while the page is built
     HWND window_ = nullptr;
     int dpi_ = 96;
     std::map<std::string, Control, std::less<>> controls_;
@@ -106,7 +109,7 @@ private:
     std::map<std::string, layout_box::Node*, std::less<>> boxes_;
     std::map<std::string, bool, std::less<>> was_checked_;
     std::vector<std::unique_ptr<ScriptPane>> panes_;
-    ScriptPane* editor_ = nullptr;
+    ScriptPane* pane_ = nullptr;
     std::unique_ptr<layout_box::Column> root_;
     int label_width_ = 0;
     bool fills_height_ = false;

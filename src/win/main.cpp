@@ -5,6 +5,8 @@
 //       first filled from a form file as 载入表单 reads it and its buttons pressed in turn, and
 //       writes the window as the screen shows it to a PNG file.
 //   vorlix.exe --smoke    shows the main window, handles the messages waiting, and ends (start-up timing)
+//   vorlix.exe --screenshot FILE.png --window CAPTION [--form FILE] [--press BUTTON]...
+//       the same for the side window of that caption.
 #include <windows.h>
 // windows.h first: shellapi.h needs its types.
 #include <shellapi.h>
@@ -14,15 +16,19 @@
 #include <string>
 #include <vector>
 
+#include "app/Notices.hpp"
 #include "forms/data_dir.hpp"
 #include "forms/form_file.hpp"
 #include "forms/press.hpp"
+#include "forms/settings.hpp"
 #include "generators/all_pages.hpp"
 #include "script/files.hpp"
 #include "version.hpp"
 #include "win/MainWindow.hpp"
 #include "win/Screenshot.hpp"
+#include "win/SingleInstance.hpp"
 #include "win/Text.hpp"
+#include "win/Tray.hpp"
 #include "win/Ui.hpp"
 
 namespace {
@@ -46,7 +52,7 @@ int fail(const std::string& text, int code) {
 }
 
 struct Options {
-    std::string screenshot, page, tree_item, form;
+    std::string screenshot, page, tree_item, window, form;
     std::vector<std::string> presses;
     bool version = false;
     bool smoke = false;
@@ -70,6 +76,8 @@ std::optional<std::string> parse(const std::vector<std::string>& args, Options& 
             value = &o.page;
         else if (a == "--tree-item")
             value = &o.tree_item;
+        else if (a == "--window")
+            value = &o.window;
         else if (a == "--form")
             value = &o.form;
         else if (a == "--press")
@@ -79,9 +87,11 @@ std::optional<std::string> parse(const std::vector<std::string>& args, Options& 
         if (i + 1 >= args.size()) return a + " needs a value";
         *value = args[++i];
     }
-    if (o.screenshot.empty() && (!o.page.empty() || !o.tree_item.empty() || !o.form.empty() || !o.presses.empty()))
-        return "--page, --tree-item, --form and --press go with --screenshot";
-    if (!o.page.empty() && !o.tree_item.empty()) return "--page and --tree-item exclude each other";
+    if (o.screenshot.empty() &&
+        (!o.page.empty() || !o.tree_item.empty() || !o.window.empty() || !o.form.empty() || !o.presses.empty()))
+        return "--page, --tree-item, --window, --form and --press go with --screenshot";
+    if (int(!o.page.empty()) + int(!o.tree_item.empty()) + int(!o.window.empty()) > 1)
+        return "--page, --tree-item and --window exclude each other";
     return std::nullopt;
 }
 
@@ -111,9 +121,17 @@ int take_screenshot(const Options& o) {
         say("message: " + m.text);
         return m.icon == vorlix::MessageIcon::yes_no ? IDYES : IDOK;
     });
-    vorlix::win::MainWindow window;
+    vorlix::win::MainWindow window({}, vorlix::data_dir());
     window.show_page(place.outer, place.inner);
     vorlix::win::PageView* view = window.page_view(place.outer, place.inner);
+    HWND pictured = window.window();
+    if (!o.window.empty()) {
+        vorlix::win::SideWindow* side = window.side_window(o.window);
+        if (side == nullptr) return fail("no side window \"" + o.window + "\"", kUsageError);
+        side->present();
+        view = side->page();
+        pictured = side->window();
+    }
     if (!o.form.empty()) {
         if (view == nullptr) return fail("that page is not built yet: nothing to fill", kUsageError);
         const vorlix::FileText file = vorlix::read_whole_file(o.form, vorlix::kFormFileBytes + 1);
@@ -133,7 +151,7 @@ int take_screenshot(const Options& o) {
             return fail("the page has no button " + name, kUsageError);
         view->press(name);
     }
-    if (const std::optional<std::string> error = vorlix::win::save_screenshot(window.window(), o.screenshot))
+    if (const std::optional<std::string> error = vorlix::win::save_screenshot(pictured, o.screenshot))
         return fail("cannot write " + o.screenshot + ": " + *error, 1);
     return 0;
 }
@@ -156,20 +174,38 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
     vorlix::win::init_common_controls();
     if (!o.screenshot.empty()) return take_screenshot(o);
 
-    vorlix::win::MainWindow window;
+    vorlix::win::SingleInstance instance(vorlix::win::SingleInstance::default_name());
+    if (!instance.claim()) return 0;  // the running program shows its window instead
+
+    vorlix::win::MainWindow window({}, vorlix::data_dir());
+    instance.publish(window.window());
+    vorlix::win::Tray tray(LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1)),
+                           {.show_window = [&window] { vorlix::win::bring_to_front(window.window()); },
+                            .quit = [&window] { PostMessageW(window.window(), WM_CLOSE, 0, 0); }});
     ShowWindow(window.window(), show);
     UpdateWindow(window.window());
     if (o.smoke) {
         vorlix::win::pump_messages();
         return 0;
     }
+    // Usage notices go only to a statistics page the user named; by default nothing is sent.
+    const std::string data = vorlix::data_dir();
+    vorlix::Notices notices(data, vorlix::stats_endpoint(data));
+    notices.start(vorlix::local_now());
     MSG msg;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        if (msg.message == vorlix::win::SingleInstance::show_request()) {
+            vorlix::win::bring_to_front(window.window());
+            continue;
+        }
         // Tab and the arrow keys move between the controls of a page, as in a dialog.
         HWND root = GetAncestor(msg.hwnd, GA_ROOT);
         if (root != nullptr && IsDialogMessageW(root, &msg)) continue;
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }
+    // The window is gone; the offline report may hold the end for a few seconds at most.
+    notices.stop();
+    notices.sendOffline();
     return static_cast<int>(msg.wParam);
 }

@@ -15,4 +15,6 @@ trap 'rm -rf "$expected"' EXIT
     echo $? >"$expected/$button.rc"
     set -e
 done
+# A form file as the Linux program saves it, which the Windows one must write alike and load.
+"$linux_cli" form 添加管理账户 >"$expected/form-添加管理账户.json"
 VORLIX_EXPECTED_DIR=$expected "$wine" "$tests" "$@"

@@ -1,0 +1,188 @@
+#include "win/FormFiles.hpp"
+
+#include <commdlg.h>
+
+#include <algorithm>
+
+#include "forms/data_dir.hpp"
+#include "forms/form_file.hpp"
+#include "forms/form_file_messages.hpp"
+#include "forms/main_frame.hpp"
+#include "forms/press.hpp"
+#include "script/files.hpp"
+#include "script/random.hpp"
+#include "version.hpp"
+#include "win/PageView.hpp"
+#include "win/Text.hpp"
+#include "win/Ui.hpp"
+
+namespace vorlix::win {
+namespace {
+
+// The recent list is a few kilobytes; a larger file is read no further than this.
+constexpr std::uintmax_t kLargestRecentList = 4 * 1024 * 1024;
+
+std::string recent_list_path(const std::string& data_dir) {
+    return data_dir + "\\" + std::string(kRecentFormFilesName);
+}
+
+// The path as the file system spells it, whole.
+std::wstring absolute(const std::wstring& path) {
+    wchar_t full[MAX_PATH * 4];
+    const DWORD n = GetFullPathNameW(path.c_str(), MAX_PATH * 4, full, nullptr);
+    return n > 0 && n < MAX_PATH * 4 ? std::wstring(full, n) : path;
+}
+
+// The list is a convenience: when it cannot be written the file itself is still saved or loaded.
+void remember(const std::wstring& path, const std::string& page, const std::string& data_dir) {
+    if (data_dir.empty()) return;
+    std::vector<RecentFormFile> list = recent_form_files(data_dir);
+    remember_form_file(list, {narrow(absolute(path)), page});
+    CreateDirectoryW(widen(data_dir).c_str(), nullptr);
+    write_file_atomically(recent_list_path(data_dir), recent_form_files_text(list));
+}
+
+std::wstring caption_of(std::string_view name) {
+    const ControlSpec* c = form_file_buttons_spec().find(name);
+    return c != nullptr ? widen(c->text) : std::wstring();
+}
+
+// The folder of the newest recent file, where the user keeps form files.
+std::wstring last_folder(const std::string& data_dir) {
+    const std::vector<RecentFormFile> recent = recent_form_files(data_dir);
+    if (recent.empty()) return {};
+    std::wstring path = widen(recent.front().path);
+    const std::size_t slash = path.find_last_of(L"\\/");
+    return slash == std::wstring::npos ? std::wstring() : path.substr(0, slash);
+}
+
+}  // namespace
+
+std::string save_form(const PageView& view, const std::wstring& path, const std::string& data_dir) {
+    const std::string text = form_file_text(view.spec(), view.collect(), kVersion);
+    // The page's password boxes are in it: a file made new is for its owner only.
+    if (const std::optional<std::string> error = write_file_atomically(narrow(path), text, NewFile::owner))
+        return "无法保存表单文件 " + *error;
+    remember(path, view.spec().caption, data_dir);
+    return {};
+}
+
+FormLoad load_form(PageView& view, const std::wstring& path, const std::string& data_dir) {
+    const std::string shown = narrow(path);
+    // One byte past the bound, so that a file past it is refused as too large.
+    const FileText file = read_whole_file(shown, kFormFileBytes + 1);
+    if (file.too_large || file.bytes.size() > kFormFileBytes)
+        return {"文件太大(超过" + std::to_string(kFormFileBytes >> 20) + "MB), 不是表单文件, 未载入:\n" + shown, {}};
+    if (file.error) return {"无法读取表单文件 " + shown + ":\n" + *file.error, {}};
+    SystemRandom random;
+    Env env{random, local_now(), vorlix::data_dir(), mac_registry_setting()};
+    const LoadedFormFile load = load_form_file(view.entry(), file.bytes, env, view.collect());
+    if (!load.ok()) return {form_file_refusal(load.read, view.spec(), shown), {}};
+    view.apply(load.updates);
+    remember(path, view.spec().caption, data_dir);
+    return {{}, load.read.ignored};
+}
+
+std::vector<RecentFormFile> recent_form_files(const std::string& data_dir, const std::string& caption) {
+    if (data_dir.empty()) return {};
+    const FileText file = read_whole_file(recent_list_path(data_dir), kLargestRecentList);
+    if (file.error) return {};
+    std::vector<RecentFormFile> list = parse_recent_form_files(file.bytes);
+    if (!caption.empty()) std::erase_if(list, [&](const RecentFormFile& f) { return f.page != caption; });
+    return list;
+}
+
+void save_form_asking(const PageView& view, HWND owner, const std::string& data_dir) {
+    wchar_t file[MAX_PATH * 4] = L"";
+    const std::wstring name = widen(form_file_name(view.spec().caption));
+    name.copy(file, std::min<std::size_t>(name.size(), MAX_PATH * 4 - 1));
+    const std::wstring folder = last_folder(data_dir);
+    const std::wstring title = caption_of(frame::save_form);
+    OPENFILENAMEW ofn{};
+    ofn.lStructSize = sizeof ofn;
+    ofn.hwndOwner = owner;
+    ofn.lpstrFilter = L"表单文件(*.json)\0*.json\0所有文件(*.*)\0*.*\0";
+    ofn.lpstrFile = file;
+    ofn.nMaxFile = MAX_PATH * 4;
+    ofn.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
+    ofn.lpstrTitle = title.c_str();
+    ofn.lpstrDefExt = L"json";
+    ofn.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR;
+    if (GetSaveFileNameW(&ofn) == 0) return;
+    if (const std::string error = save_form(view, file, data_dir); !error.empty())
+        show_message({.text = error, .icon = MessageIcon::error}, owner);
+}
+
+void load_form_asking(PageView& view, HWND button, const std::string& data_dir) {
+    HWND owner = GetAncestor(button, GA_ROOT);
+    // The page's recent files first, then the file dialog.
+    const std::vector<RecentFormFile> recent = recent_form_files(data_dir, view.spec().caption);
+    std::wstring chosen;
+    constexpr UINT kBrowse = 1000;
+    if (!recent.empty()) {
+        HMENU menu = CreatePopupMenu();
+        for (std::size_t i = 0; i < recent.size(); ++i)
+            AppendMenuW(menu, MF_STRING, static_cast<UINT>(i + 1), widen(recent[i].path).c_str());
+        AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+        AppendMenuW(menu, MF_STRING, kBrowse, L"浏览...");
+        RECT r{};
+        GetWindowRect(button, &r);
+        const UINT pick = static_cast<UINT>(TrackPopupMenu(
+            menu, TPM_RETURNCMD | TPM_NONOTIFY | TPM_LEFTALIGN | TPM_TOPALIGN, r.left, r.bottom, 0, owner, nullptr));
+        DestroyMenu(menu);
+        if (pick == 0) return;
+        if (pick != kBrowse) chosen = widen(recent[pick - 1].path);
+    }
+    if (chosen.empty()) {
+        wchar_t file[MAX_PATH * 4] = L"";
+        const std::wstring folder = last_folder(data_dir);
+        const std::wstring title = caption_of(frame::load_form);
+        OPENFILENAMEW ofn{};
+        ofn.lStructSize = sizeof ofn;
+        ofn.hwndOwner = owner;
+        ofn.lpstrFilter = L"表单文件(*.json)\0*.json\0所有文件(*.*)\0*.*\0";
+        ofn.lpstrFile = file;
+        ofn.nMaxFile = MAX_PATH * 4;
+        ofn.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
+        ofn.lpstrTitle = title.c_str();
+        ofn.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR;
+        if (GetOpenFileNameW(&ofn) == 0) return;
+        chosen = file;
+    }
+    const FormLoad loaded = load_form(view, chosen, data_dir);
+    if (!loaded.error.empty())
+        show_message({.text = loaded.error, .icon = MessageIcon::error}, owner);
+    else if (!loaded.ignored.empty())
+        show_message({.text = form_file_ignored_note(view.spec(), loaded.ignored), .icon = MessageIcon::warning},
+                     owner);
+}
+
+FormButtons create_form_buttons(HWND parent, HFONT font) {
+    FormButtons b;
+    for (auto [name, slot] : {std::pair{frame::save_form, &b.save}, std::pair{frame::load_form, &b.load}}) {
+        *slot = CreateWindowExW(0, L"BUTTON", caption_of(name).c_str(),
+                                WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | BS_PUSHBUTTON, 0, 0, 10, 10,
+                                parent, nullptr, GetModuleHandleW(nullptr), nullptr);
+        SendMessageW(*slot, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    }
+    return b;
+}
+
+SIZE form_buttons_size(const FormButtons& buttons, HFONT font, int dpi) {
+    int width = 0;
+    for (HWND w : {buttons.save, buttons.load})
+        width += static_cast<int>(text_size(font, window_text(w)).cx) + scale(16, dpi);
+    return {width + scale(2, dpi), fonts(dpi).line + scale(8, dpi)};
+}
+
+void place_form_buttons(const FormButtons& buttons, int right, int top, HFONT font, int dpi) {
+    const int height = fonts(dpi).line + scale(8, dpi);
+    int x = right - form_buttons_size(buttons, font, dpi).cx;
+    for (HWND w : {buttons.save, buttons.load}) {
+        const int width = static_cast<int>(text_size(font, window_text(w)).cx) + scale(16, dpi);
+        SetWindowPos(w, HWND_TOP, x, top, width, height, SWP_NOACTIVATE);
+        x += width + scale(2, dpi);
+    }
+}
+
+}  // namespace vorlix::win
