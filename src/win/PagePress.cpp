@@ -47,6 +47,10 @@ void PageView::press(std::string_view name) {
         const std::unique_ptr<RandomSource> random = random_source(settings_.seed);
         Env env{*random, settings_.now ? *settings_.now : local_now(), data_dir(), mac_registry_setting()};
         const Outcome outcome = vorlix::press(entry_, collect(), name, env);
+        // What throws away the user's typing happens only on a yes.
+        if (outcome.confirm && show_message({.text = *outcome.confirm, .icon = MessageIcon::yes_no},
+                                            GetAncestor(window_, GA_ROOT)) != IDYES)
+            return;
         deliver(outcome);
         // Once any message box is closed, the editor says what the press left there.
         std::optional<std::string> status;
@@ -92,6 +96,7 @@ void PageView::deliver(const Outcome& outcome) {
         SendMessageW(edit, EM_SCROLLCARET, 0, 0);
         SetFocus(edit);
     }
+    if (!outcome.focus.empty()) focus(outcome.focus);
     if (outcome.message) {
         show_message(*outcome.message, root);
         focus(outcome.message->focus);

@@ -1,6 +1,10 @@
 // The main window driven as a user drives it: pages opened from the tree, fields typed, buttons
 // clicked, the script read back from the ScriptPane; and every generate button against the bytes the
 // Linux build's vorlix-cli prints.
+#include <windows.h>
+// windows.h first: commctrl.h needs its types.
+#include <commctrl.h>
+
 #include <cstdlib>
 #include <string>
 
@@ -107,6 +111,30 @@ TEST(MainWindow, ClosingAsksAndNoKeepsTheWindow) {
     // The confirmed close ends the message loop.
     MSG msg;
     EXPECT_TRUE(PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+}
+
+// A line list's buttons as on Linux: 修改 with no row selected says so and hands the focus to the list;
+// 删除 asks first, and "no" keeps the row.
+TEST(MainWindow, ALineListAsksBeforeDeletingAndNeedsARowToModify) {
+    Messages no(IDNO);
+    win::MainWindow window(fixed_settings());
+    win::PageView* page = open_page(window, "多线固定IP叠加NTH+PCC负载");
+    ASSERT_NE(page, nullptr);
+    HWND list = page->control("超级列表框_13");
+    ASSERT_NE(list, nullptr);
+    click(page->control("按钮_13添加账号"));
+    ASSERT_EQ(ListView_GetItemCount(list), 1);
+    click(page->control("按钮_13修改账号"));
+    ASSERT_EQ(no.shown.size(), 1U);
+    EXPECT_EQ(no.shown[0].text, "请先在列表中选中要修改的一行");
+    EXPECT_EQ(GetFocus(), list);
+
+    ListView_SetItemState(list, 0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    no.shown.clear();
+    click(page->control("按钮_13删除账号"));
+    ASSERT_EQ(no.shown.size(), 1U);
+    EXPECT_EQ(no.shown[0].icon, MessageIcon::yes_no);
+    EXPECT_EQ(ListView_GetItemCount(list), 1);
 }
 
 // Every generate button of the main window's pages, clicked on the page's defaults, leaves in the
