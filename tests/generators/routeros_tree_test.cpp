@@ -18,6 +18,7 @@
 #include "forms/press.hpp"
 #include "generators/all_pages.hpp"
 #include "support/ros_tree.hpp"
+#include "support/variants.hpp"
 
 namespace vorlix {
 namespace {
@@ -59,103 +60,11 @@ const std::vector<Combined>& combined() {
     return kCombined;
 }
 
-// A form that differs from another by one user action, and what that action was.
-struct Variation {
-    std::string what;
-    Form form;
-};
-
-// A copy of a row with each cell moved on by one, so that it is a second row a page's add button takes:
-// the last number of the cell (before any "/prefix") one higher, or "2" added where there is none.
-Rows::value_type next_row(Rows::value_type row) {
-    for (std::string& cell : row) {
-        const std::size_t slash = cell.find('/');
-        const std::size_t stop = slash == std::string::npos ? cell.size() : slash;
-        std::size_t end = stop;
-        while (end > 0 && !(cell[end - 1] >= '0' && cell[end - 1] <= '9')) --end;
-        if (end == 0) {
-            cell.insert(stop, "2");
-            continue;
-        }
-        std::size_t begin = end;
-        while (begin > 0 && cell[begin - 1] >= '0' && cell[begin - 1] <= '9') --begin;
-        std::string next = std::to_string(std::stoll(cell.substr(begin, end - begin)) + 1);
-        if (next.size() < end - begin) next.insert(0, end - begin - next.size(), '0');  // adsl0001 -> adsl0002
-        cell.replace(begin, end - begin, next);
-    }
-    return row;
-}
-
-// Two rows for a line list or list box: the row the page's own add button makes of its default inputs,
-// and the next one. Empty when no button of the page adds a row to it.
-std::optional<Rows> two_rows(const PageEntry& page, const Form& defaults, const ControlSpec& list, Env& env) {
-    for (const Binding& b : page.bindings) {
-        const ControlSpec* c = page.spec->find(b.control);
-        if (b.kind != BindingKind::action || c == nullptr || c->kind != ControlKind::button) continue;
-        const Outcome o = press(page, defaults, b.control, env);
-        for (const ControlUpdate& u : o.updates) {
-            if (u.name != list.name || u.value.rows.size() != defaults.rows(list.name).size() + 1) continue;
-            Rows rows = u.value.rows;
-            rows.push_back(next_row(rows.back()));
-            return rows;
-        }
-    }
-    return std::nullopt;
-}
-
-// A page's defaults with a password typed into every password box and every box a press needs filled
-// (passwords all of them): no page ships one, and a button that needs one writes nothing without it.
-Form defaults_with_passwords(const PageEntry& page, Env& env) {
-    Form form = Form::defaults(*page.spec);
-    FormInput input;
-    for (const ControlSpec& c : page.spec->controls)
-        if (c.kind == ControlKind::password || c.required) input.sets.emplace_back(c.name, "Pa55-word");
-    if (auto e = fill(page, form, input, env)) ADD_FAILURE() << page.spec->caption << ": " << *e;
-    return form;
-}
-
-// The page's defaults (passwords typed), then each check box toggled, each radio button chosen, each item
-// of each list picked, each line list with two rows, and the boxes of kTypedIn filled, one change at a time.
-std::vector<Variation> variations(const PageEntry& page, Env& env) {
-    const Form defaults = defaults_with_passwords(page, env);
-    std::vector<Variation> out{{"defaults", defaults}};
-    const auto with = [&](const std::string& name, const std::string& value) {
-        Form f = defaults;
-        FormInput input;
-        input.sets = {{name, value}};
-        if (auto e = fill(page, f, input, env)) ADD_FAILURE() << page.spec->caption << ": " << *e;
-        out.push_back({name + "=" + value, std::move(f)});
-    };
-    for (const ControlSpec& c : page.spec->controls) {
-        switch (c.kind) {
-            case ControlKind::check_box:
-                with(c.name, defaults.checked(c.name) ? "0" : "1");
-                break;
-            case ControlKind::radio_button:
-                if (!defaults.checked(c.name)) with(c.name, "1");
-                break;
-            case ControlKind::drop_down:
-                for (std::size_t i = 0; i < c.items.size(); ++i)
-                    if (static_cast<int>(i) != defaults.index(c.name)) with(c.name, "#" + std::to_string(i));
-                break;
-            case ControlKind::editable_combo:
-                for (const std::string& item : c.items)
-                    if (item != defaults.text(c.name)) with(c.name, item);
-                break;
-            case ControlKind::line_list:
-            case ControlKind::list_box:
-                if (const std::optional<Rows> rows = two_rows(page, defaults, c, env)) {
-                    with(c.name, nlohmann::json(*rows).dump());
-                } else if (c.kind == ControlKind::line_list) {
-                    ADD_FAILURE() << page.spec->caption << ": no button adds a row to " << c.name;
-                }
-                break;
-            default:
-                for (const auto& [name, text] : kTypedIn)
-                    if (name == c.name) with(c.name, std::string(text));
-                break;
-        }
-    }
+// The variations every page gets (support/variants.hpp), the boxes of kTypedIn filled, and the
+// combined forms of the route table window.
+std::vector<test::Variation> variations(const PageEntry& page, Env& env) {
+    std::vector<test::Variation> out = test::variations(page, env, kTypedIn);
+    const Form defaults = test::defaults_with_passwords(page, env);
     for (const Combined& c : combined()) {
         if (c.window != page.spec->window) continue;
         Form f = defaults;
@@ -193,14 +102,14 @@ Survey survey_every_button(RouterOs version, const test::RosTree& tree) {
     for (const PageEntry* page : registry().entries()) {
         SeededRandom random(1);
         Env env{random, {2016, 3, 5, 7, 8, 9}, "", {}, version};
-        const std::vector<Variation> forms = variations(*page, env);
+        const std::vector<test::Variation> forms = variations(*page, env);
         for (const Binding& b : page->bindings) {
             const std::string button = registry().key_of(*page, b);
             if (b.kind != BindingKind::generate || std::ranges::find(kNotScripts, button) != std::end(kNotScripts))
                 continue;
             survey.buttons.insert(button);
             std::set<std::string> checked;
-            for (const Variation& v : forms) {
+            for (const test::Variation& v : forms) {
                 SeededRandom seeded(1);
                 Env fixed{seeded, {2016, 3, 5, 7, 8, 9}, "", {}, version};
                 const Outcome o = press(*page, v.form, b.control, fixed);
