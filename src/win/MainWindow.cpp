@@ -10,6 +10,7 @@
 #include "forms/settings.hpp"
 #include "generators/all_pages.hpp"
 #include "generators/language_export.hpp"
+#include "version.hpp"
 #include "win/Language.hpp"
 #include "win/ScriptPane.hpp"
 #include "win/Text.hpp"
@@ -169,6 +170,8 @@ void MainWindow::create_children() {
     // The bottom row.
     add("标签56", L"STATIC", SS_CENTERIMAGE | SS_NOPREFIX);
     add("标签_版本", L"STATIC", SS_CENTERIMAGE | SS_NOPREFIX);
+    // The version the program reports with --version, not a text of its own.
+    SetWindowTextW(control("标签_版本"), widen(kVersion).c_str());
     add("标签503", L"STATIC", SS_CENTERIMAGE | SS_NOPREFIX | SS_ENDELLIPSIS);
     add("按钮_另存为", L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON);
     add("按钮_复制内容", L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON);

@@ -11,6 +11,7 @@
 #include "WinTestSupport.hpp"
 #include "forms/press.hpp"
 #include "script/files.hpp"
+#include "version.hpp"
 
 namespace vorlix::test {
 namespace {
@@ -111,6 +112,12 @@ TEST(MainWindow, ClosingAsksAndNoKeepsTheWindow) {
     // The confirmed close ends the message loop.
     MSG msg;
     EXPECT_TRUE(PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+}
+
+// The bottom row shows the version --version reports (it once showed a text of its own, "beta V1.2").
+TEST(MainWindow, TheBottomRowShowsTheVersionTheProgramReports) {
+    win::MainWindow window(fixed_settings());
+    EXPECT_EQ(text_of(window.control("标签_版本")), kVersion);
 }
 
 // A line list's buttons as on Linux: 修改 with no row selected says so and hands the focus to the list;
