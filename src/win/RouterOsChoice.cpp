@@ -72,7 +72,7 @@ int routeros_choice_width(HWND label, int dpi) {
     int widest = 0;
     for (const std::string_view item : kRouterOsItems)
         widest = std::max(widest, static_cast<int>(text_size(font, widen(item)).cx));
-    const int box_w = widest + GetSystemMetrics(SM_CXVSCROLL) + scale(16, dpi);
+    const int box_w = widest + GetSystemMetrics(SM_CXVSCROLL) + scale(24, dpi);
     const int label_w = static_cast<int>(text_size(font, window_text(label)).cx) + scale(4, dpi);
     return label_w + scale(4, dpi) + box_w;
 }
