@@ -13,6 +13,7 @@
 #include "script/random.hpp"
 #include "version.hpp"
 #include "win/PageView.hpp"
+#include "win/RouterOsChoice.hpp"
 #include "win/Text.hpp"
 #include "win/Ui.hpp"
 
@@ -59,7 +60,7 @@ std::wstring last_folder(const std::string& data_dir) {
 }  // namespace
 
 std::string save_form(const PageView& view, const std::wstring& path, const std::string& data_dir) {
-    const std::string text = form_file_text(view.spec(), view.collect(), kVersion);
+    const std::string text = form_file_text(view.spec(), view.collect(), kVersion, window_routeros());
     // The page's password boxes are in it: a file made new is for its owner only.
     if (const std::optional<std::string> error = write_file_atomically(narrow(path), text, NewFile::owner))
         return "无法保存表单文件 " + *error;
@@ -75,10 +76,12 @@ FormLoad load_form(PageView& view, const std::wstring& path, const std::string& 
         return {"文件太大(超过" + std::to_string(kFormFileBytes >> 20) + "MB), 不是表单文件, 未载入:\n" + shown, {}};
     if (file.error) return {"无法读取表单文件 " + shown + ":\n" + *file.error, {}};
     SystemRandom random;
-    Env env{random, local_now(), vorlix::data_dir(), mac_registry_setting()};
+    Env env{random, local_now(), vorlix::data_dir(), mac_registry_setting(), window_routeros()};
     const LoadedFormFile load = load_form_file(view.entry(), file.bytes, env, view.collect());
     if (!load.ok()) return {form_file_refusal(load.read, view.spec(), shown), {}};
     view.apply(load.updates);
+    // The file was set up for one RouterOS version: the window writes for it from now on.
+    choose_routeros(load.read.routeros);
     remember(path, view.spec().caption, data_dir);
     return {{}, load.read.ignored};
 }

@@ -12,6 +12,7 @@
 #include "generators/language_export.hpp"
 #include "version.hpp"
 #include "win/Language.hpp"
+#include "win/RouterOsChoice.hpp"
 #include "win/ScriptPane.hpp"
 #include "win/Text.hpp"
 #include "win/Ui.hpp"
@@ -162,6 +163,8 @@ void MainWindow::create_children() {
     add("按钮_替换", L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON);
     add(frame::language, L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON);
     if (data_dir_.empty()) EnableWindow(control(frame::language), FALSE);
+    add(frame::routeros_label, L"STATIC", SS_CENTERIMAGE | SS_NOPREFIX);
+    start_routeros_choice(add(frame::routeros, L"COMBOBOX", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST), data_dir_);
 
     pane_ = ScriptPane::create(window_);
     pane_->set_fonts(f.mono, dpi_);
@@ -228,7 +231,7 @@ void MainWindow::layout() {
     const int tool_y = pane_y - gap - button_h;
     x = place_openers(false, m, tool_y, button_h) + scale(8, dpi_);
     const int fixed = text_w("标签455") + text_w("标签456") + button_w("按钮_替换") + 4 * gap + scale(12, dpi_) +
-                      button_w(frame::language);
+                      button_w(frame::language) + gap + routeros_choice_width(control(frame::routeros_label), dpi_);
     const int edit_w = std::max(scale(80, dpi_), (width - m - x - fixed) / 2);
     const int edit_h = f.line + scale(8, dpi_);
     const int edit_y = tool_y + (button_h - edit_h) / 2;
@@ -243,6 +246,8 @@ void MainWindow::layout() {
     put(control("按钮_替换"), x, tool_y, button_w("按钮_替换"), button_h);
     x += button_w("按钮_替换") + scale(12, dpi_);
     put(control(frame::language), x, tool_y, button_w(frame::language), button_h);
+    x += button_w(frame::language) + gap;
+    place_routeros_choice(control(frame::routeros_label), control(frame::routeros), x, tool_y, button_h, dpi_);
 
     // The tree and the frame take the height above.
     const int area_bottom = tool_y - scale(kSplitter, dpi_);

@@ -11,6 +11,7 @@
 #include "forms/main_frame.hpp"
 #include "generators/all_pages.hpp"
 #include "win/MainWindow.hpp"
+#include "win/RouterOsChoice.hpp"
 #include "win/ScriptPane.hpp"
 #include "win/Text.hpp"
 #include "win/Ui.hpp"
@@ -33,7 +34,7 @@ bool MainWindow::confirm_exit() {
 }
 
 void MainWindow::on_command(HWND from, WORD code) {
-    if (code != BN_CLICKED) return;
+    if (on_routeros_command(from, code) || code != BN_CLICKED) return;
     if (const auto link = index_links_.find(from); link != index_links_.end()) {
         show_page(link->second.first, link->second.second);
         return;

@@ -13,6 +13,7 @@
 #include "forms/data_dir.hpp"
 #include "forms/press.hpp"
 #include "win/PageView.hpp"
+#include "win/RouterOsChoice.hpp"
 #include "win/ScriptPane.hpp"
 #include "win/SideWindow.hpp"
 #include "win/Text.hpp"
@@ -45,7 +46,8 @@ void PageView::press(std::string_view name) {
     // Whatever goes wrong in a binding ends here, as a message, never in the message loop.
     try {
         const std::unique_ptr<RandomSource> random = random_source(settings_.seed);
-        Env env{*random, settings_.now ? *settings_.now : local_now(), data_dir(), mac_registry_setting()};
+        Env env{*random, settings_.now ? *settings_.now : local_now(), data_dir(), mac_registry_setting(),
+                window_routeros()};
         const Outcome outcome = vorlix::press(entry_, collect(), name, env);
         // What throws away the user's typing happens only on a yes.
         if (outcome.confirm && show_message({.text = *outcome.confirm, .icon = MessageIcon::yes_no},

@@ -7,6 +7,7 @@
 
 #include "forms/control_kind.hpp"
 #include "win/Language.hpp"
+#include "win/RouterOsChoice.hpp"
 #include "win/ScriptPane.hpp"
 #include "win/Text.hpp"
 #include "win/Ui.hpp"
@@ -44,6 +45,8 @@ PageView::PageView(HWND parent, const PageEntry& entry, const PressSettings& set
     build();
     if (pack_ != nullptr) apply_language_pack(*this, *pack_);
     pack_ = nullptr;
+    // The captions name 5.X/6.X; the generate buttons say which version the window writes for.
+    follow_routeros(window_);
 }
 
 PageView::~PageView() {

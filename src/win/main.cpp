@@ -25,6 +25,7 @@
 #include "script/files.hpp"
 #include "version.hpp"
 #include "win/MainWindow.hpp"
+#include "win/RouterOsChoice.hpp"
 #include "win/Screenshot.hpp"
 #include "win/SingleInstance.hpp"
 #include "win/Text.hpp"
@@ -137,7 +138,8 @@ int take_screenshot(const Options& o) {
         const vorlix::FileText file = vorlix::read_whole_file(o.form, vorlix::kFormFileBytes + 1);
         if (file.error) return fail("cannot read the form file " + o.form + ": " + *file.error, kUsageError);
         vorlix::SystemRandom random;
-        vorlix::Env env{random, vorlix::local_now(), vorlix::data_dir(), vorlix::mac_registry_setting()};
+        vorlix::Env env{random, vorlix::local_now(), vorlix::data_dir(), vorlix::mac_registry_setting(),
+                        vorlix::win::window_routeros()};
         const vorlix::LoadedFormFile load = vorlix::load_form_file(view->entry(), file.bytes, env, view->collect());
         if (!load.ok()) return fail(o.form + ": " + load.read.message, kUsageError);
         view->apply(load.updates);
