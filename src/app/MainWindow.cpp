@@ -313,8 +313,7 @@ void MainWindow::exportLanguagePacks() {
 
 bool MainWindow::confirmExit() {
     const Message question{
-        // Blanks around the address, so that neither the eye nor a terminal takes the words for part of it.
-        .text = std::string("是否退出 ") + kWebAddress + " 网站提供的Vorlix?",
+        .text = exit_question(),
         .icon = MessageIcon::yes_no,
         .caption = "提示",
     };

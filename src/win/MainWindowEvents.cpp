@@ -26,7 +26,7 @@ LRESULT CALLBACK MainWindow::proc(HWND window, UINT message, WPARAM w, LPARAM l)
 
 bool MainWindow::confirm_exit() {
     const Message question{
-        .text = std::string("是否退出") + kWebAddress + "网站提供的Vorlix?",
+        .text = exit_question(),
         .icon = MessageIcon::yes_no,
         .caption = "提示",
     };

@@ -91,14 +91,22 @@ int ScriptPane::gutter_width() const {
     return one.cx * digits + scale(10, dpi_);
 }
 
+// The status line, while it is up, takes a strip below the text instead of covering its last lines.
 void ScriptPane::layout() {
     RECT r{};
     GetClientRect(frame_, &r);
+    const bool up = status_ != nullptr && (GetWindowLongW(status_, GWL_STYLE) & WS_VISIBLE) != 0;
+    const int strip = up ? std::min(status_height(), static_cast<int>(r.bottom)) : 0;
+    const int height = r.bottom - strip;
     const int gutter = gutter_width();
-    MoveWindow(gutter_, 0, 0, gutter, r.bottom, TRUE);
-    MoveWindow(edit_, gutter, 0, r.right - gutter > 0 ? r.right - gutter : 0, r.bottom, TRUE);
+    MoveWindow(gutter_, 0, 0, gutter, height, TRUE);
+    MoveWindow(edit_, gutter, 0, r.right - gutter > 0 ? r.right - gutter : 0, height, TRUE);
+    if (up) MoveWindow(status_, 0, height, r.right, strip, TRUE);
     InvalidateRect(gutter_, nullptr, TRUE);
-    place_status();
+}
+
+int ScriptPane::status_height() const {
+    return text_size(fonts(dpi_).ui, L"0").cy + scale(6, dpi_);
 }
 
 std::string ScriptPane::generated_status(std::string_view utf8) {
@@ -111,8 +119,8 @@ std::string ScriptPane::generated_status(std::string_view utf8) {
 
 void ScriptPane::show_status(std::string_view utf8, unsigned msec) {
     if (status_ == nullptr)
-        status_ = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_BORDER | SS_NOPREFIX | SS_ENDELLIPSIS, 0, 0, 10, 10,
-                                  frame_, nullptr, GetModuleHandleW(nullptr), nullptr);
+        status_ = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | SS_NOPREFIX | SS_ENDELLIPSIS | SS_CENTERIMAGE, 0, 0, 10,
+                                  10, frame_, nullptr, GetModuleHandleW(nullptr), nullptr);
     // One line: a refusal's text may run over several.
     std::string line;
     bool blank = false;
@@ -129,8 +137,8 @@ void ScriptPane::show_status(std::string_view utf8, unsigned msec) {
     status_line_ = line;
     SendMessageW(status_, WM_SETFONT, reinterpret_cast<WPARAM>(fonts(dpi_).ui), FALSE);
     SetWindowTextW(status_, widen(line).c_str());
-    place_status();
-    SetWindowPos(status_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW | SWP_NOACTIVATE);
+    ShowWindow(status_, SW_SHOWNA);
+    layout();
     SetTimer(frame_, 1, msec, nullptr);
 }
 
@@ -138,21 +146,6 @@ std::string ScriptPane::status_text() const {
     // Its own flag: a pane in a window not shown yet still has its status up.
     const bool up = status_ != nullptr && (GetWindowLongW(status_, GWL_STYLE) & WS_VISIBLE) != 0;
     return up ? status_line_ : std::string();
-}
-
-// At the lower right of the text area, never wider than it: a long refusal is cut with an ellipsis.
-void ScriptPane::place_status() {
-    if (status_ == nullptr) return;
-    RECT text{};
-    GetClientRect(edit_, &text);
-    MapWindowPoints(edit_, frame_, reinterpret_cast<POINT*>(&text), 2);
-    const int pad = scale(4, dpi_);
-    const SIZE size = text_size(fonts(dpi_).ui, widen(status_line_));
-    const int width =
-        std::max(0, std::min(static_cast<int>(size.cx) + 3 * pad, static_cast<int>(text.right - text.left) - 2 * pad));
-    const int height = size.cy + pad;
-    SetWindowPos(status_, nullptr, text.right - width - pad, text.bottom - height - pad, width, height,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void ScriptPane::set_script(std::string_view utf8) {
@@ -241,6 +234,7 @@ LRESULT CALLBACK ScriptPane::frame_proc(HWND window, UINT message, WPARAM w, LPA
     if (pane != nullptr && message == WM_TIMER && w == 1) {
         KillTimer(window, 1);
         if (pane->status_ != nullptr) ShowWindow(pane->status_, SW_HIDE);
+        pane->layout();
         return 0;
     }
     if (pane != nullptr && message == WM_CTLCOLORSTATIC && reinterpret_cast<HWND>(l) == pane->status_) {
@@ -303,7 +297,8 @@ void ScriptPane::copy(bool confirm) {
         show_message({.text = "无法打开剪切板,请稍后再试", .icon = MessageIcon::error}, owner);
         return;
     }
-    if (confirm) show_message({.text = "已复制到剪切板", .icon = MessageIcon::warning}, owner);
+    // Said where the user looks, without a box to close.
+    if (confirm) show_status("已复制到剪切板");
 }
 
 void ScriptPane::save_as(std::wstring_view title) {
@@ -337,6 +332,7 @@ bool ScriptPane::save_to(const std::wstring& path) {
         show_message({.text = "无法保存文件 " + *error, .icon = MessageIcon::error}, owner);
         return false;
     }
+    show_status("已保存到 " + narrow(path));
     return true;
 }
 
@@ -357,9 +353,25 @@ void ScriptPane::open_file(const std::wstring& path) {
     set_script(decode_dropped_file(file.bytes));
 }
 
-void ScriptPane::replace_all(std::string_view from, std::string_view to) {
-    if (from.empty()) return;
-    set_script(vorlix::replace_all(script(), from, to));
+int ScriptPane::replace_all(std::string_view from, std::string_view to) {
+    if (from.empty()) return 0;
+    const std::string text = script();
+    // Left to right, each match after the end of the one before, never inside a replacement.
+    int count = 0;
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + from.size())) ++count;
+    if (count == 0) {
+        show_status("未找到“" + std::string(from) + "”,没有替换");
+        return 0;
+    }
+    // As one step that Ctrl+Z takes back, with the view where it was.
+    const LRESULT first = SendMessageW(edit_, EM_GETFIRSTVISIBLELINE, 0, 0);
+    const std::wstring replaced = with_crlf(widen(vorlix::replace_all(text, from, to)));
+    SendMessageW(edit_, EM_SETSEL, 0, -1);
+    SendMessageW(edit_, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(replaced.c_str()));
+    SendMessageW(edit_, EM_LINESCROLL, 0, first - SendMessageW(edit_, EM_GETFIRSTVISIBLELINE, 0, 0));
+    follow_scroll();
+    show_status("已将 " + std::to_string(count) + " 处“" + std::string(from) + "”替换为“" + std::string(to) + "”");
+    return count;
 }
 
 }  // namespace vorlix::win

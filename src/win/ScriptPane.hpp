@@ -45,7 +45,8 @@ public:
     // Opens a script file (as a drop does): read as UTF-8 when it is UTF-8, else as GBK; a file larger
     // than a script can be is refused and the pane keeps its text.
     void open_file(const std::wstring& path);
-    void replace_all(std::string_view from, std::string_view to);
+    // Every occurrence, as one step Ctrl+Z takes back; says in the status line how many. Returns that.
+    int replace_all(std::string_view from, std::string_view to);
 
     // A short line over the pane's lower right corner that says what the last press did ("已生成 12
     // 行", or why nothing was written); it goes away by itself after `msec` milliseconds.
@@ -68,7 +69,7 @@ private:
     void follow_scroll();
     int gutter_width() const;
     void layout();
-    void place_status();
+    int status_height() const;
 
     HWND frame_ = nullptr;
     HWND edit_ = nullptr;

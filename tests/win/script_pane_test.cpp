@@ -55,7 +55,9 @@ TEST(ScriptPane, CopyPutsUnicodeAndGbkTextOnTheClipboard) {
     win::MainWindow window(fixed_settings());
     window.script_pane()->set_script("中文\nx😀");
     click(window.control("按钮_复制内容"));
-    ASSERT_EQ(messages.shown.size(), 1U);  // "已复制到剪切板"
+    // Said in the status line, not in a box to close.
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(window.script_pane()->status_text(), "已复制到剪切板");
     ASSERT_TRUE(OpenClipboard(window.window()));
     const auto* unicode = static_cast<const wchar_t*>(GlobalLock(GetClipboardData(CF_UNICODETEXT)));
     ASSERT_NE(unicode, nullptr);
@@ -77,6 +79,7 @@ TEST(ScriptPane, SavesGbkBytesAndRefusesWhatGbkCannotHold) {
     ASSERT_TRUE(pane->save_to(win::widen(path)));
     EXPECT_EQ(read_whole_file(path).bytes, "/system identity set name=\xD6\xD0\xCE\xC4\r\n:put 1");
     EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(pane->status_text(), "已保存到 " + path);
     // A character GBK lacks: nothing is written, the file keeps what it held, and the user is told.
     pane->set_script("x😀");
     EXPECT_FALSE(pane->save_to(win::widen(path)));
@@ -184,7 +187,38 @@ TEST(ScriptPane, TheReplaceBarReplacesEveryOccurrence) {
     type_into(window.control("编辑框_待替换"), "ether1");
     type_into(window.control("编辑框_替换为"), "以太网9");
     click(window.control("按钮_替换"));
-    EXPECT_EQ(window.script_pane()->script(), "以太网9 以太网90\r\n以太网9");
+    win::ScriptPane* pane = window.script_pane();
+    EXPECT_EQ(pane->script(), "以太网9 以太网90\r\n以太网9");
+    EXPECT_EQ(pane->status_text(), "已将 3 处“ether1”替换为“以太网9”");
+    // One step that Ctrl+Z takes back.
+    SendMessageW(pane->edit(), EM_UNDO, 0, 0);
+    EXPECT_EQ(pane->script(), "ether1 ether10\r\nether1");
+    type_into(window.control("编辑框_待替换"), "ether7");
+    click(window.control("按钮_替换"));
+    EXPECT_EQ(pane->status_text(), "未找到“ether7”,没有替换");
+    EXPECT_EQ(pane->script(), "ether1 ether10\r\nether1");
+}
+
+// The status line takes a strip below the text while it shows, so it never covers the last lines, and
+// gives the strip back when it goes.
+TEST(ScriptPane, TheStatusLineSitsBelowTheTextAndGivesItsRoomBack) {
+    win::MainWindow window(fixed_settings());
+    ShowWindow(window.window(), SW_SHOWNA);
+    win::ScriptPane* pane = window.script_pane();
+    const auto rect_of = [](HWND w) {
+        RECT r{};
+        GetWindowRect(w, &r);
+        return r;
+    };
+    const RECT before = rect_of(pane->edit());
+    pane->show_status("已生成 3 行", 100);
+    const RECT during = rect_of(pane->edit());
+    EXPECT_LT(during.bottom, before.bottom);
+    EXPECT_EQ(during.top, before.top);
+    Sleep(200);
+    win::pump_messages();
+    EXPECT_EQ(pane->status_text(), "");
+    EXPECT_EQ(rect_of(pane->edit()).bottom, before.bottom);
 }
 
 }  // namespace
