@@ -64,6 +64,12 @@ const ControlSpec* PageView::spec_of(HWND hwnd) const {
     return controls_.find(it->second)->second.spec;
 }
 
+void PageView::click_button(std::string_view name) {
+    HWND button = control(name);
+    if (button == nullptr || !IsWindowEnabled(button)) return;
+    SendMessageW(window_, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED), reinterpret_cast<LPARAM>(button));
+}
+
 void PageView::build() {
     const layout::Plan plan = layout::plan(entry_, pack_);
     fills_height_ = plan.fills_height;

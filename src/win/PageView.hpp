@@ -69,6 +69,8 @@ public:
     void reveal(std::string_view name);
     // A button that acts on an editor or a label without a binding.
     void run_command(const ControlSpec& button);
+    // Button `name` clicked, as its own click does, unless it is disabled.
+    void click_button(std::string_view name);
 
 private:
     struct Control {
@@ -76,6 +78,8 @@ private:
         HWND hwnd = nullptr;
     };
     static LRESULT CALLBACK proc(HWND, UINT, WPARAM, LPARAM);
+    static LRESULT CALLBACK line_input_proc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
+    void watch_enter(const layout::Row& unit, const std::string& button);
     LRESULT handle(UINT message, WPARAM w, LPARAM l);
     void build();
     void relayout();
@@ -101,6 +105,8 @@ private:
     std::map<std::string, Control, std::less<>> controls_;
     std::map<HWND, std::string> names_;
     std::vector<HWND> hints_;
+    // The inputs of a line list's line, and the button that Enter in them presses.
+    std::map<HWND, std::string> enter_presses_;
     // The labels, check boxes and radio buttons on tab pages, drawn on the tab control's background.
     std::set<HWND> tab_page_controls_;
     bool on_tab_page_ = false;
