@@ -94,6 +94,7 @@ void PageView::build() {
     follow_checks();
     root_->show(true);
     follow_checks();
+    build_bar(plan);
 }
 
 void PageView::move(int x, int y, int width, int height) {
@@ -108,9 +109,27 @@ int PageView::content_height() const {
     return root_->height(std::max(root_->least(), static_cast<int>(r.right) - 2 * margin)) + 2 * scale(4, dpi_);
 }
 
+// The page placed in the area above the bar, then the bar following what the page shows; a bar that
+// comes, goes or changes its height changes that area, so the page is placed again (a few rounds at most:
+// whether the bar is needed is judged without it, so it never keeps itself up).
 void PageView::relayout() {
+    for (int round = 0; round < 3; ++round) {
+        place_page();
+        if (!update_bar()) break;
+    }
+    InvalidateRect(window_, nullptr, TRUE);
+}
+
+int PageView::view_height() const {
     RECT r{};
     GetClientRect(window_, &r);
+    return std::max(0, static_cast<int>(r.bottom) - bar_height_);
+}
+
+void PageView::place_page() {
+    RECT r{};
+    GetClientRect(window_, &r);
+    r.bottom = view_height();
     const int margin = scale(6, dpi_);
     const int width = std::max(root_->least(), static_cast<int>(r.right) - 2 * margin);
     // A page with a list or a text box lets it take the height the area has to spare.
@@ -144,7 +163,6 @@ void PageView::relayout() {
     si.nPos = scroll_;
     SetScrollInfo(window_, SB_VERT, &si, TRUE);
     root_->place(margin, scale(4, dpi_) - scroll_, width);
-    InvalidateRect(window_, nullptr, TRUE);
 }
 
 void PageView::scroll_to(int y) {
@@ -256,6 +274,11 @@ LRESULT PageView::handle(UINT message, WPARAM w, LPARAM l) {
         }
         case WM_COMMAND: {
             HWND from = reinterpret_cast<HWND>(l);
+            for (const StandIn& s : stand_ins_)
+                if (s.stand_in == from && from != nullptr) {
+                    if (HIWORD(w) == BN_CLICKED) click_button(s.button);
+                    return 0;
+                }
             const ControlSpec* c = spec_of(from);
             if (c == nullptr) break;
             const WORD code = HIWORD(w);

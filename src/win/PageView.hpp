@@ -71,6 +71,13 @@ public:
     void run_command(const ControlSpec& button);
     // Button `name` clicked, as its own click does, unless it is disabled.
     void click_button(std::string_view name);
+    // The bar below a long page, and the stand-in there of generate button `name` (null for a button
+    // the page has no stand-in for). A stand-in shows while its button is out of view and the box the
+    // button belongs to (or the page) is in view.
+    HWND button_bar() const { return bar_; }
+    HWND stand_in(std::string_view name) const;
+    // The height of the page's area above the bar.
+    int view_height() const;
 
 private:
     struct Control {
@@ -83,6 +90,11 @@ private:
     LRESULT handle(UINT message, WPARAM w, LPARAM l);
     void build();
     void relayout();
+    void place_page();
+    // Building the bar and following the scroll with it (PageBar.cpp).
+    void build_bar(const layout::Plan& plan);
+    // Shows the stand-ins the page needs now and places the bar: true when its height changed.
+    bool update_bar();
     void follow_checks();
     void deliver(const Outcome& outcome);
     const ControlSpec* spec_of(HWND hwnd) const;
@@ -105,6 +117,15 @@ private:
     std::map<std::string, Control, std::less<>> controls_;
     std::map<HWND, std::string> names_;
     std::vector<HWND> hints_;
+    struct StandIn {
+        layout_box::Box* box = nullptr;  // null: the page
+        std::string button;
+        HWND stand_in = nullptr;
+        HWND title = nullptr;  // the box's title before its first stand-in, or null
+    };
+    std::vector<StandIn> stand_ins_;
+    HWND bar_ = nullptr;
+    int bar_height_ = 0;  // while it shows, else 0
     // The inputs of a line list's line, and the button that Enter in them presses.
     std::map<HWND, std::string> enter_presses_;
     // The labels, check boxes and radio buttons on tab pages, drawn on the tab control's background.
