@@ -47,6 +47,7 @@ PageView::PageView(HWND parent, const PageEntry& entry, const PressSettings& set
 }
 
 PageView::~PageView() {
+    clear_marks();
     if (window_ != nullptr) {
         SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
         DestroyWindow(window_);
@@ -272,6 +273,12 @@ LRESULT PageView::handle(UINT message, WPARAM w, LPARAM l) {
             SetBkColor(dc, GetSysColor(back));
             return reinterpret_cast<LRESULT>(GetSysColorBrush(back));
         }
+        case WM_CTLCOLOREDIT:
+            if (marked_.count(reinterpret_cast<HWND>(l)) != 0 && mark_brush_ != nullptr) {
+                SetBkColor(reinterpret_cast<HDC>(w), kMarkColour);
+                return reinterpret_cast<LRESULT>(mark_brush_);
+            }
+            break;
         case WM_COMMAND: {
             HWND from = reinterpret_cast<HWND>(l);
             for (const StandIn& s : stand_ins_)
@@ -308,6 +315,9 @@ LRESULT PageView::handle(UINT message, WPARAM w, LPARAM l) {
                     break;
                 case ControlKind::edit:
                 case ControlKind::password:
+                    // Whoever set the text (the user, a reaction, a form file), a text that cannot be
+                    // right shows as such.
+                    if (code == EN_CHANGE && c->type != ValueType::text) watch_value(*c, from);
                     if (binding == nullptr || applying_) break;
                     if (binding->kind == BindingKind::change ? code == EN_CHANGE : code == EN_KILLFOCUS) press(c->name);
                     break;

@@ -78,6 +78,10 @@ public:
     HWND stand_in(std::string_view name) const;
     // The height of the page's area above the bar.
     int view_height() const;
+    // The tooltips of the page's fields whose text cannot be right (null until one is marked), and
+    // whether field `name` is marked now.
+    HWND field_tips() const { return tips_; }
+    bool marked(std::string_view name) const;
 
 private:
     struct Control {
@@ -95,6 +99,9 @@ private:
     void build_bar(const layout::Plan& plan);
     // Shows the stand-ins the page needs now and places the bar: true when its height changed.
     bool update_bar();
+    // Marks or clears a typed field after its text changed (PageMarks.cpp).
+    void watch_value(const ControlSpec& c, HWND field);
+    void clear_marks();
     void follow_checks();
     void deliver(const Outcome& outcome);
     const ControlSpec* spec_of(HWND hwnd) const;
@@ -125,6 +132,11 @@ private:
     };
     std::vector<StandIn> stand_ins_;
     HWND bar_ = nullptr;
+    HWND tips_ = nullptr;
+    std::set<HWND> marked_;
+    HBRUSH mark_brush_ = nullptr;
+    // The background of a marked field: a light red that dark text still reads on.
+    static constexpr COLORREF kMarkColour = RGB(255, 222, 222);
     int bar_height_ = 0;  // while it shows, else 0
     // The inputs of a line list's line, and the button that Enter in them presses.
     std::map<HWND, std::string> enter_presses_;

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "forms/checks.hpp"
 #include "forms/layout.hpp"
 
 #include "WinTestSupport.hpp"
@@ -146,6 +147,77 @@ TEST(PageBar, AStandInPressesItsButtonAndGoesWhenTheButtonShows) {
     win::PageView* short_page = open_page(window, "添加管理账户");
     ASSERT_NE(short_page, nullptr);
     EXPECT_TRUE(short_page->button_bar() == nullptr || !IsWindowVisible(short_page->button_bar()));
+}
+
+// The tooltip a page shows over a field, "" when it has none.
+std::string tip_of(win::PageView& page, HWND field) {
+    if (page.field_tips() == nullptr) return {};
+    std::wstring text(1024, L'\0');
+    TOOLINFOW tool{};
+    tool.cbSize = TTTOOLINFOW_V2_SIZE;
+    tool.hwnd = page.window();
+    tool.uId = reinterpret_cast<UINT_PTR>(field);
+    tool.lpszText = text.data();
+    if (SendMessageW(page.field_tips(), TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&tool)) == 0) return {};
+    SendMessageW(page.field_tips(), TTM_GETTEXTW, text.size(), reinterpret_cast<LPARAM>(&tool));
+    return win::narrow(text.c_str());
+}
+
+// The background the page gives a field as it paints.
+COLORREF background_of(win::PageView& page, HWND field) {
+    HDC dc = GetDC(field);
+    SetBkColor(dc, RGB(1, 2, 3));
+    SendMessageW(page.window(), WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(field));
+    const COLORREF colour = GetBkColor(dc);
+    ReleaseDC(field, dc);
+    return colour;
+}
+
+// A field is marked while its text cannot be right, with a tooltip saying what it expects, and cleared
+// as soon as the text can be right again; free text is never marked.
+TEST(PageMarks, AFieldIsMarkedWhileItsTextCannotBeRight) {
+    win::MainWindow window(fixed_settings());
+    ShowWindow(window.window(), SW_SHOWNA);
+    win::PageView* page = open_page(window, "PPPoE服务器设置");
+    ASSERT_NE(page, nullptr);
+    const ControlSpec* dns = page->spec().find("编辑框_21首选DNS");
+    ASSERT_NE(dns, nullptr);
+    HWND field = page->control(dns->name);
+    const COLORREF plain = background_of(*page, field);
+    struct Case {
+        const char* why;
+        const char* text;
+        bool wrong;
+    };
+    const Case cases[] = {
+        {"an octet over 255", "192.168.1.300", true},
+        {"right again", "192.168.1.30", false},
+        {"a word", "dns", true},
+        {"another wrong text: the tooltip stays one", "1.2.3", true},
+        {"empty: nothing typed yet", "", false},
+        {"a Chinese character", "誠", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        type_into(field, c.text);
+        win::pump_messages();
+        EXPECT_EQ(page->marked(dns->name), c.wrong);
+        const std::optional<std::string> problem = value_problem(*dns, c.text);
+        ASSERT_EQ(problem.has_value(), c.wrong);
+        EXPECT_EQ(tip_of(*page, field), c.wrong ? *problem : std::string());
+        if (c.wrong)
+            EXPECT_NE(background_of(*page, field), plain);
+        else
+            EXPECT_EQ(background_of(*page, field), plain);
+    }
+    // A text box of free text takes anything.
+    const ControlSpec* service = page->spec().find("编辑框_21pppoe服务名称");
+    ASSERT_NE(service, nullptr);
+    ASSERT_EQ(service->type, ValueType::text);
+    type_into(page->control(service->name), "1.2.3.999");
+    win::pump_messages();
+    EXPECT_FALSE(page->marked(service->name));
+    EXPECT_EQ(tip_of(*page, page->control(service->name)), "");
 }
 
 }  // namespace
