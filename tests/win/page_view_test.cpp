@@ -122,6 +122,32 @@ TEST(PageBar, EveryGenerateButtonShowsWhileItsBoxDoes) {
     EXPECT_GE(stand_ins, 6);
 }
 
+// A field that the bar covers is out of view: the focus sent there (a message names it) scrolls the
+// page until it shows above the bar.
+TEST(PageBar, AFieldUnderTheBarIsScrolledIntoViewForTheFocus) {
+    win::MainWindow window(fixed_settings());
+    ShowWindow(window.window(), SW_SHOWNA);
+    win::PageView* page = open_page(window, "PPPoE服务器设置");
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(IsWindowVisible(page->button_bar()));
+    RECT client{};
+    GetClientRect(page->window(), &client);
+    std::string covered;
+    for (const ControlSpec& c : page->spec().controls) {
+        HWND w = page->control(c.name);
+        if (c.kind == ControlKind::group_box || c.kind == ControlKind::panel || w == nullptr || !IsWindowVisible(w))
+            continue;
+        const RECT r = rect_in(w, page->window());
+        if (r.top < page->view_height() && r.bottom > page->view_height() && r.top >= 0) covered = c.name;
+    }
+    ASSERT_FALSE(covered.empty()) << "no field lies under the bar";
+    page->focus(covered);
+    win::pump_messages();
+    const RECT r = rect_in(page->control(covered), page->window());
+    EXPECT_GE(r.top, 0);
+    EXPECT_LE(r.bottom, page->view_height());
+}
+
 // A stand-in presses its button: the page's script comes out as from the button itself; scrolled to
 // the button, the bar goes; a page that fits has none showing.
 TEST(PageBar, AStandInPressesItsButtonAndGoesWhenTheButtonShows) {
