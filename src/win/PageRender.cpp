@@ -196,6 +196,11 @@ void PageView::watch_enter(const layout::Row& unit, const std::string& button) {
     }
 }
 
+bool PageView::combo_open(HWND input) const {
+    HWND combo = GetParent(input);
+    return combo != window_ && SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0) != 0;
+}
+
 LRESULT CALLBACK PageView::line_input_proc(HWND input, UINT message, WPARAM w, LPARAM l, UINT_PTR, DWORD_PTR data) {
     auto* view = reinterpret_cast<PageView*>(data);
     switch (message) {
@@ -206,14 +211,15 @@ LRESULT CALLBACK PageView::line_input_proc(HWND input, UINT message, WPARAM w, L
             break;
         }
         case WM_KEYDOWN:
-            if (w == VK_RETURN) {
+            // In an editable combo whose list is open, Enter picks the item, as it always does.
+            if (w == VK_RETURN && !view->combo_open(input)) {
                 const auto it = view->enter_presses_.find(input);
                 if (it != view->enter_presses_.end()) view->click_button(it->second);
                 return 0;
             }
             break;
         case WM_CHAR:
-            if (w == L'\r') return 0;
+            if (w == L'\r' && !view->combo_open(input)) return 0;
             break;
         case WM_NCDESTROY:
             view->enter_presses_.erase(input);

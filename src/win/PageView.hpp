@@ -91,6 +91,7 @@ private:
     static LRESULT CALLBACK proc(HWND, UINT, WPARAM, LPARAM);
     static LRESULT CALLBACK line_input_proc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
     void watch_enter(const layout::Row& unit, const std::string& button);
+    bool combo_open(HWND input) const;  // `input` is an editable combo's box and its list is open
     LRESULT handle(UINT message, WPARAM w, LPARAM l);
     void build();
     void relayout();

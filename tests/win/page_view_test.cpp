@@ -54,6 +54,14 @@ TEST(PageKeys, EnterInALinesInputPressesItsAddButton) {
     EXPECT_EQ(ListView_GetItemCount(list), 2);
     EXPECT_EQ(SendMessageW(port, CB_GETCOUNT, 0, 0), items);
 
+    // With the combo's list open, Enter picks from the list and adds nothing.
+    SendMessageW(port, CB_SHOWDROPDOWN, TRUE, 0);
+    win::pump_messages();
+    ASSERT_NE(SendMessageW(port, CB_GETDROPPEDSTATE, 0, 0), 0);
+    key(window.window(), port_edit, VK_RETURN);
+    EXPECT_EQ(ListView_GetItemCount(list), 2);
+    EXPECT_EQ(SendMessageW(port, CB_GETDROPPEDSTATE, 0, 0), 0);
+
     // Another key in the input is typing, and presses nothing.
     key(window.window(), gateway, VK_END);
     EXPECT_EQ(ListView_GetItemCount(list), 2);
