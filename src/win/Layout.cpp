@@ -171,11 +171,14 @@ int Box::height(int w) const {
 }
 
 void Box::place(int x, int y, int w) {
-    if (frame != nullptr) SetWindowPos(frame, nullptr, x, y, w, height(w), SWP_NOZORDER | SWP_NOACTIVATE);
+    top = y;
+    placed_height = height(w);
+    if (frame != nullptr) SetWindowPos(frame, nullptr, x, y, w, placed_height, SWP_NOZORDER | SWP_NOACTIVATE);
     inner->place(x + pad, y + title, w - 2 * pad);
 }
 
 void Box::show(bool shown) {
+    visible = shown && !collapsed;
     if (frame != nullptr) ShowWindow(frame, shown && !collapsed ? SW_SHOWNA : SW_HIDE);
     inner->show(shown && !collapsed);
 }

@@ -84,6 +84,9 @@ struct Box final : Node {
     std::unique_ptr<Column> inner;
     int pad = 8, title = 16, bottom = 6;
     bool grow = true;
+    // Where it was placed last (page coordinates, after the scroll) and whether it shows.
+    int top = 0, placed_height = 0;
+    bool visible = true;
     int least() const override;
     int height(int w) const override;
     void place(int x, int y, int w) override;

@@ -128,11 +128,11 @@ void PageView::reveal(std::string_view name) {
         for (std::size_t i = 0; i < tabs->second->pages.size(); ++i)
             if (tabs->second->pages[i].get() == node->second) tabs->second->select(static_cast<int>(i));
     }
-    RECT r{}, page{};
+    RECT r{};
     GetWindowRect(w, &r);
     MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&r), 2);
-    GetClientRect(window_, &page);
-    if (r.top < 0 || r.bottom > page.bottom) scroll_to(scroll_ + r.top - scale(8, dpi_));
+    // Under the bar of stand-ins is out of view too.
+    if (r.top < 0 || r.bottom > view_height()) scroll_to(scroll_ + r.top - scale(8, dpi_));
 }
 
 void PageView::run_command(const ControlSpec& button) {

@@ -154,6 +154,7 @@ std::unique_ptr<layout_box::Column> PageView::render_rows(const std::vector<layo
                     for (auto& item : hrow->items)
                         if (auto* leaf = dynamic_cast<Leaf*>(item.get())) leaf->grow = false;
                     flow->units.emplace_back(hrow);
+                    if (!row.enter_presses.empty()) watch_enter(unit, row.enter_presses);
                 }
                 column->items.push_back(std::move(flow));
                 break;
@@ -175,6 +176,59 @@ std::unique_ptr<layout_box::Column> PageView::render_rows(const std::vector<layo
         }
     }
     return column;
+}
+
+// Enter in an input of a line list's line presses the button that adds the line. The input asks for the
+// key (the dialog navigation would otherwise take it for the window's default button) and swallows the
+// character that follows, so neither a beep nor an editable combo's own completion comes after it.
+void PageView::watch_enter(const layout::Row& unit, const std::string& button) {
+    for (const layout::Piece& piece : unit.pieces) {
+        if (piece.what != layout::Piece::What::field) continue;
+        HWND input = control(piece.control->name);
+        if (input == nullptr) continue;
+        if (piece.control->kind == ControlKind::editable_combo)
+            input = GetWindow(input, GW_CHILD);  // the combo's own edit box takes the keys
+        else if (piece.control->kind != ControlKind::edit && piece.control->kind != ControlKind::password)
+            continue;
+        if (input == nullptr) continue;
+        enter_presses_[input] = button;
+        SetWindowSubclass(input, &PageView::line_input_proc, 2, reinterpret_cast<DWORD_PTR>(this));
+    }
+}
+
+bool PageView::combo_open(HWND input) const {
+    HWND combo = GetParent(input);
+    return combo != window_ && SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0) != 0;
+}
+
+LRESULT CALLBACK PageView::line_input_proc(HWND input, UINT message, WPARAM w, LPARAM l, UINT_PTR, DWORD_PTR data) {
+    auto* view = reinterpret_cast<PageView*>(data);
+    switch (message) {
+        case WM_GETDLGCODE: {
+            const auto* msg = reinterpret_cast<const MSG*>(l);
+            if (msg != nullptr && msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN)
+                return DefSubclassProc(input, message, w, l) | DLGC_WANTMESSAGE;
+            break;
+        }
+        case WM_KEYDOWN:
+            // In an editable combo whose list is open, Enter picks the item, as it always does.
+            if (w == VK_RETURN && !view->combo_open(input)) {
+                const auto it = view->enter_presses_.find(input);
+                if (it != view->enter_presses_.end()) view->click_button(it->second);
+                return 0;
+            }
+            break;
+        case WM_CHAR:
+            if (w == L'\r' && !view->combo_open(input)) return 0;
+            break;
+        case WM_NCDESTROY:
+            view->enter_presses_.erase(input);
+            RemoveWindowSubclass(input, &PageView::line_input_proc, 2);
+            break;
+        default:
+            break;
+    }
+    return DefSubclassProc(input, message, w, l);
 }
 
 }  // namespace vorlix::win

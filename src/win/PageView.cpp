@@ -50,6 +50,7 @@ PageView::PageView(HWND parent, const PageEntry& entry, const PressSettings& set
 }
 
 PageView::~PageView() {
+    clear_marks();
     if (window_ != nullptr) {
         SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
         DestroyWindow(window_);
@@ -65,6 +66,12 @@ const ControlSpec* PageView::spec_of(HWND hwnd) const {
     const auto it = names_.find(hwnd);
     if (it == names_.end()) return nullptr;
     return controls_.find(it->second)->second.spec;
+}
+
+void PageView::click_button(std::string_view name) {
+    HWND button = control(name);
+    if (button == nullptr || !IsWindowEnabled(button)) return;
+    SendMessageW(window_, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED), reinterpret_cast<LPARAM>(button));
 }
 
 void PageView::build() {
@@ -91,6 +98,7 @@ void PageView::build() {
     follow_checks();
     root_->show(true);
     follow_checks();
+    build_bar(plan);
 }
 
 void PageView::move(int x, int y, int width, int height) {
@@ -105,9 +113,27 @@ int PageView::content_height() const {
     return root_->height(std::max(root_->least(), static_cast<int>(r.right) - 2 * margin)) + 2 * scale(4, dpi_);
 }
 
+// The page placed in the area above the bar, then the bar following what the page shows; a bar that
+// comes, goes or changes its height changes that area, so the page is placed again (a few rounds at most:
+// whether the bar is needed is judged without it, so it never keeps itself up).
 void PageView::relayout() {
+    for (int round = 0; round < 3; ++round) {
+        place_page();
+        if (!update_bar()) break;
+    }
+    InvalidateRect(window_, nullptr, TRUE);
+}
+
+int PageView::view_height() const {
     RECT r{};
     GetClientRect(window_, &r);
+    return std::max(0, static_cast<int>(r.bottom) - bar_height_);
+}
+
+void PageView::place_page() {
+    RECT r{};
+    GetClientRect(window_, &r);
+    r.bottom = view_height();
     const int margin = scale(6, dpi_);
     const int width = std::max(root_->least(), static_cast<int>(r.right) - 2 * margin);
     // A page with a list or a text box lets it take the height the area has to spare.
@@ -141,7 +167,6 @@ void PageView::relayout() {
     si.nPos = scroll_;
     SetScrollInfo(window_, SB_VERT, &si, TRUE);
     root_->place(margin, scale(4, dpi_) - scroll_, width);
-    InvalidateRect(window_, nullptr, TRUE);
 }
 
 void PageView::scroll_to(int y) {
@@ -251,8 +276,19 @@ LRESULT PageView::handle(UINT message, WPARAM w, LPARAM l) {
             SetBkColor(dc, GetSysColor(back));
             return reinterpret_cast<LRESULT>(GetSysColorBrush(back));
         }
+        case WM_CTLCOLOREDIT:
+            if (marked_.count(reinterpret_cast<HWND>(l)) != 0 && mark_brush_ != nullptr) {
+                SetBkColor(reinterpret_cast<HDC>(w), kMarkColour);
+                return reinterpret_cast<LRESULT>(mark_brush_);
+            }
+            break;
         case WM_COMMAND: {
             HWND from = reinterpret_cast<HWND>(l);
+            for (const StandIn& s : stand_ins_)
+                if (s.stand_in == from && from != nullptr) {
+                    if (HIWORD(w) == BN_CLICKED) click_button(s.button);
+                    return 0;
+                }
             const ControlSpec* c = spec_of(from);
             if (c == nullptr) break;
             const WORD code = HIWORD(w);
@@ -282,6 +318,9 @@ LRESULT PageView::handle(UINT message, WPARAM w, LPARAM l) {
                     break;
                 case ControlKind::edit:
                 case ControlKind::password:
+                    // Whoever set the text (the user, a reaction, a form file), a text that cannot be
+                    // right shows as such.
+                    if (code == EN_CHANGE && c->type != ValueType::text) watch_value(*c, from);
                     if (binding == nullptr || applying_) break;
                     if (binding->kind == BindingKind::change ? code == EN_CHANGE : code == EN_KILLFOCUS) press(c->name);
                     break;

@@ -69,6 +69,19 @@ public:
     void reveal(std::string_view name);
     // A button that acts on an editor or a label without a binding.
     void run_command(const ControlSpec& button);
+    // Button `name` clicked, as its own click does, unless it is disabled.
+    void click_button(std::string_view name);
+    // The bar below a long page, and the stand-in there of generate button `name` (null for a button
+    // the page has no stand-in for). A stand-in shows while its button is out of view and the box the
+    // button belongs to (or the page) is in view.
+    HWND button_bar() const { return bar_; }
+    HWND stand_in(std::string_view name) const;
+    // The height of the page's area above the bar.
+    int view_height() const;
+    // The tooltips of the page's fields whose text cannot be right (null until one is marked), and
+    // whether field `name` is marked now.
+    HWND field_tips() const { return tips_; }
+    bool marked(std::string_view name) const;
 
 private:
     struct Control {
@@ -76,9 +89,20 @@ private:
         HWND hwnd = nullptr;
     };
     static LRESULT CALLBACK proc(HWND, UINT, WPARAM, LPARAM);
+    static LRESULT CALLBACK line_input_proc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
+    void watch_enter(const layout::Row& unit, const std::string& button);
+    bool combo_open(HWND input) const;  // `input` is an editable combo's box and its list is open
     LRESULT handle(UINT message, WPARAM w, LPARAM l);
     void build();
     void relayout();
+    void place_page();
+    // Building the bar and following the scroll with it (PageBar.cpp).
+    void build_bar(const layout::Plan& plan);
+    // Shows the stand-ins the page needs now and places the bar: true when its height changed.
+    bool update_bar();
+    // Marks or clears a typed field after its text changed (PageMarks.cpp).
+    void watch_value(const ControlSpec& c, HWND field);
+    void clear_marks();
     void follow_checks();
     void deliver(const Outcome& outcome);
     const ControlSpec* spec_of(HWND hwnd) const;
@@ -101,6 +125,22 @@ private:
     std::map<std::string, Control, std::less<>> controls_;
     std::map<HWND, std::string> names_;
     std::vector<HWND> hints_;
+    struct StandIn {
+        layout_box::Box* box = nullptr;  // null: the page
+        std::string button;
+        HWND stand_in = nullptr;
+        HWND title = nullptr;  // the box's title before its first stand-in, or null
+    };
+    std::vector<StandIn> stand_ins_;
+    HWND bar_ = nullptr;
+    HWND tips_ = nullptr;
+    std::set<HWND> marked_;
+    HBRUSH mark_brush_ = nullptr;
+    // The background of a marked field: a light red that dark text still reads on.
+    static constexpr COLORREF kMarkColour = RGB(255, 222, 222);
+    int bar_height_ = 0;  // while it shows, else 0
+    // The inputs of a line list's line, and the button that Enter in them presses.
+    std::map<HWND, std::string> enter_presses_;
     // The labels, check boxes and radio buttons on tab pages, drawn on the tab control's background.
     std::set<HWND> tab_page_controls_;
     bool on_tab_page_ = false;
