@@ -23,18 +23,7 @@ namespace {
 constexpr wchar_t kMainClass[] = L"VorlixMainWindow";
 
 void register_class() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof wc;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.hIcon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1));
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    wc.lpszClassName = kMainClass;
-    wc.lpfnWndProc = &DefWindowProcW;
-    RegisterClassExW(&wc);
+    register_window_class(kMainClass, DefWindowProcW, WindowClass::top_level);
 }
 
 bool has_no_controls(int outer, int inner) {

@@ -37,17 +37,7 @@ LRESULT CALLBACK bar_proc(HWND bar, UINT message, WPARAM w, LPARAM l) {
 }
 
 void register_bar_class() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof wc;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    wc.lpszClassName = kBarClass;
-    wc.lpfnWndProc = bar_proc;
-    RegisterClassExW(&wc);
+    register_window_class(kBarClass, bar_proc, WindowClass::child);
 }
 
 bool has_style(HWND w, DWORD style) {

@@ -18,17 +18,7 @@ namespace {
 constexpr wchar_t kPageClass[] = L"VorlixPage";
 
 void register_class() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof wc;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    wc.lpszClassName = kPageClass;
-    wc.lpfnWndProc = DefWindowProcW;
-    RegisterClassExW(&wc);
+    register_window_class(kPageClass, DefWindowProcW, WindowClass::child);
 }
 
 }  // namespace

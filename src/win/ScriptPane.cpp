@@ -19,20 +19,9 @@ constexpr wchar_t kFrameClass[] = L"VorlixScriptPane";
 constexpr wchar_t kGutterClass[] = L"VorlixGutter";
 
 void register_classes() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof wc;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.lpszClassName = kFrameClass;
-    wc.lpfnWndProc = DefWindowProcW;
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    RegisterClassExW(&wc);
-    wc.lpszClassName = kGutterClass;
-    wc.hbrBackground = nullptr;
-    RegisterClassExW(&wc);
+    register_window_class(kFrameClass, DefWindowProcW, WindowClass::child);
+    // The gutter paints all of itself.
+    register_window_class(kGutterClass, DefWindowProcW, WindowClass::unpainted_child);
 }
 
 ScriptPane* pane_of(HWND window) {

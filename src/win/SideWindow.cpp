@@ -21,18 +21,7 @@ constexpr wchar_t kSideClass[] = L"VorlixSideWindow";
 constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW, kExStyle = WS_EX_CONTROLPARENT;
 
 void register_class() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof wc;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.hIcon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1));
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    wc.lpszClassName = kSideClass;
-    wc.lpfnWndProc = &DefWindowProcW;
-    RegisterClassExW(&wc);
+    register_window_class(kSideClass, DefWindowProcW, WindowClass::top_level);
 }
 
 }  // namespace

@@ -194,4 +194,16 @@ bool copy_to_clipboard(HWND owner, std::string_view utf8) {
     return unicode && ansi;
 }
 
+void register_window_class(const wchar_t* name, WNDPROC proc, WindowClass kind) {
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    if (kind == WindowClass::top_level) wc.hIcon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1));
+    if (kind != WindowClass::unpainted_child) wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    wc.lpszClassName = name;
+    wc.lpfnWndProc = proc;
+    RegisterClassExW(&wc);  // fails, harmlessly, for a name already registered
+}
+
 }  // namespace vorlix::win

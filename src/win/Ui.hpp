@@ -52,4 +52,12 @@ void set_message_hook(MessageHook hook);
 // Returns false when the clipboard could not be had.
 bool copy_to_clipboard(HWND owner, std::string_view utf8);
 
+// What a window class of the program draws before its window paints: a top-level window carries the
+// program's icon; an unpainted child clears nothing (it paints every pixel itself).
+enum class WindowClass { top_level, child, unpainted_child };
+
+// Registers a window class: the arrow cursor and the dialog background. Registering a name again does
+// nothing.
+void register_window_class(const wchar_t* name, WNDPROC proc, WindowClass kind);
+
 }  // namespace vorlix::win
