@@ -69,4 +69,34 @@ inline std::string text_of(HWND w) {
     return win::narrow(win::window_text(w));
 }
 
+// A folder of the test's own (a data directory, form files), removed with what is left in it.
+class Folder {
+public:
+    explicit Folder(std::wstring_view prefix = L"vorlix-test-") {
+        wchar_t base[MAX_PATH];
+        GetTempPathW(MAX_PATH, base);
+        path_ = std::wstring(base) + std::wstring(prefix) + std::to_wstring(GetCurrentProcessId()) + L"-" +
+                std::to_wstring(++count_);
+        CreateDirectoryW(path_.c_str(), nullptr);
+    }
+    ~Folder() {
+        WIN32_FIND_DATAW found{};
+        HANDLE h = FindFirstFileW((path_ + L"\\*").c_str(), &found);
+        if (h != INVALID_HANDLE_VALUE) {
+            do DeleteFileW((path_ + L"\\" + found.cFileName).c_str());
+            while (FindNextFileW(h, &found));
+            FindClose(h);
+        }
+        RemoveDirectoryW(path_.c_str());
+    }
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+    std::wstring file(const std::wstring& name) const { return path_ + L"\\" + name; }
+    std::string utf8() const { return win::narrow(path_); }
+
+private:
+    std::wstring path_;
+    static inline int count_ = 0;
+};
+
 }  // namespace vorlix::test

@@ -16,36 +16,6 @@ namespace {
 
 constexpr std::string_view kPage = "添加管理账户", kNote = "编辑框_01备注", kUser = "编辑框_01用户名";
 
-// A folder of the test's own, removed with what the test left in it.
-class Folder {
-public:
-    Folder() {
-        wchar_t base[MAX_PATH];
-        GetTempPathW(MAX_PATH, base);
-        path_ = std::wstring(base) + L"vorlix-表单-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
-                std::to_wstring(++count_);
-        CreateDirectoryW(path_.c_str(), nullptr);
-    }
-    ~Folder() {
-        WIN32_FIND_DATAW found{};
-        HANDLE h = FindFirstFileW((path_ + L"\\*").c_str(), &found);
-        if (h != INVALID_HANDLE_VALUE) {
-            do DeleteFileW((path_ + L"\\" + found.cFileName).c_str());
-            while (FindNextFileW(h, &found));
-            FindClose(h);
-        }
-        RemoveDirectoryW(path_.c_str());
-    }
-    Folder(const Folder&) = delete;
-    Folder& operator=(const Folder&) = delete;
-    std::wstring file(const std::wstring& name) const { return path_ + L"\\" + name; }
-    std::string utf8() const { return win::narrow(path_); }
-
-private:
-    std::wstring path_;
-    static inline int count_ = 0;
-};
-
 TEST(FormFiles, ASavedPageComesBackAndJoinsTheRecentList) {
     Messages messages;
     Folder data, files;
@@ -78,7 +48,7 @@ TEST(FormFiles, TheLinuxProgramsFileIsTheSameBytesAndLoads) {
     const std::wstring linux_file = win::widen(std::string(dir) + "/form-" + std::string(kPage) + ".json");
     const FileText linux_bytes = read_whole_file(win::narrow(linux_file));
     ASSERT_FALSE(linux_bytes.error) << *linux_bytes.error;
-    Folder files;
+    Folder files(L"vorlix-表单-");
     win::MainWindow window(fixed_settings());
     win::PageView* page = open_page(window, kPage);
     ASSERT_NE(page, nullptr);
@@ -103,7 +73,7 @@ TEST(FormFiles, ARefusedFileLeavesThePageAsItWas) {
         {"a value of the wrong kind", R"({"编辑框_01用户名": true})", "的值不正确"},
         {"larger than any form", std::string(kFormFileBytes + 10, ' '), "文件太大"},
     };
-    Folder files;
+    Folder files(L"vorlix-表单-");
     win::MainWindow window(fixed_settings());
     win::PageView* page = open_page(window, kPage);
     ASSERT_NE(page, nullptr);

@@ -19,34 +19,6 @@ constexpr std::string_view kAdminPage = "添加管理账户", kAdmin = "按钮_0
 constexpr std::string_view kTwoLines =
     R"({"超级列表框_13": [["218.85.167.150/24", "218.85.167.1", "ether2"], ["10.0.0.2/30", "10.0.0.1", "ether3"]]})";
 
-// A folder of the test's own (the data directory and the form files), removed with what is left in it.
-class Folder {
-public:
-    Folder() {
-        wchar_t base[MAX_PATH];
-        GetTempPathW(MAX_PATH, base);
-        path_ = std::wstring(base) + L"vorlix-版本-" + std::to_wstring(GetCurrentProcessId());
-        CreateDirectoryW(path_.c_str(), nullptr);
-    }
-    ~Folder() {
-        WIN32_FIND_DATAW found{};
-        HANDLE h = FindFirstFileW((path_ + L"\\*").c_str(), &found);
-        if (h != INVALID_HANDLE_VALUE) {
-            do DeleteFileW((path_ + L"\\" + found.cFileName).c_str());
-            while (FindNextFileW(h, &found));
-            FindClose(h);
-        }
-        RemoveDirectoryW(path_.c_str());
-    }
-    Folder(const Folder&) = delete;
-    Folder& operator=(const Folder&) = delete;
-    std::wstring file(const std::wstring& name) const { return path_ + L"\\" + name; }
-    std::string utf8() const { return win::narrow(path_); }
-
-private:
-    std::wstring path_;
-};
-
 // A pick in the drop-down as the user makes it: the selection moves and the main window is told.
 void pick(win::MainWindow& window, int index) {
     HWND box = window.control(frame::routeros);
@@ -62,7 +34,7 @@ int picked(const win::MainWindow& window) {
 
 TEST(RouterOsChoice, SevenPickedWritesForSevenRelabelsTheButtonsAndIsKept) {
     Messages messages;
-    Folder data;
+    Folder data(L"vorlix-版本-");
     const std::wstring lines = data.file(L"两条线路.json"), saved = data.file(L"saved.json");
     ASSERT_FALSE(write_file_atomically(win::narrow(lines), kTwoLines));
     {
