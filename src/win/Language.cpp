@@ -99,15 +99,23 @@ void MainWindow::switch_language() {
         .icon = MessageIcon::ok_cancel,
     };
     if (show_message(question, window_) != IDOK) return;
+    // What the user filled in comes back after the restart; when it cannot be kept, nothing is switched.
+    if (const std::string error = save_session(); !error.empty()) {
+        show_message({.text = "无法保存已填写的内容,界面语言未切换: " + error, .icon = MessageIcon::error}, window_);
+        return;
+    }
     if (const std::optional<std::string> error =
             write_setting(data_dir_, setting::language, to_traditional ? "1" : "0")) {
         // Nothing changed: the program keeps running in its language.
+        DeleteFileW(widen(session_file()).c_str());
         show_message({.text = "无法保存设置: " + *error, .icon = MessageIcon::error}, window_);
         return;
     }
-    show_message({.text = to_traditional ? "已切换为繁体界面,请重新启动软件!" : "已切换为简体界面,请重新启动软件!",
+    show_message({.text = to_traditional ? "已切换为繁体界面,软件将重新启动,已填写的内容会保留。"
+                                         : "已切换为简体界面,软件将重新启动,已填写的内容会保留。",
                   .icon = MessageIcon::information},
                  window_);
+    restart_ = true;
     exit_confirmed_ = true;
     DestroyWindow(window_);
     window_ = nullptr;

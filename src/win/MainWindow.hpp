@@ -48,6 +48,17 @@ public:
     // The side window with that caption, built at its first use (not shown); null for an unknown one.
     SideWindow* side_window(std::string_view caption);
 
+    // What the user filled in, kept over the restart of a language switch (Session.cpp): every built
+    // page's form and its editor, the side windows' forms and whether they show, the script pane and the
+    // page shown, in session.json of the data directory. save_session returns what went wrong ("" when
+    // saved); restore_session takes the file up once and deletes it, also when it cannot be used, and
+    // returns whether it restored one.
+    std::string session_file() const;
+    std::string save_session() const;
+    bool restore_session();
+    // The language was switched: the program ends and should start again.
+    bool restart_requested() const { return restart_; }
+
     // Asks "是否退出...?"; true when the user says yes.
     bool confirm_exit();
 
@@ -102,6 +113,7 @@ private:
     int drag_from_ = -1;    // the pane's top when a drag started, or -1
     int drag_y_ = 0;
     bool exit_confirmed_ = false;
+    bool restart_ = false;
     std::map<std::string, std::unique_ptr<SideWindow>, std::less<>> side_windows_;
     std::string data_dir_;
     FormButtons form_buttons_;

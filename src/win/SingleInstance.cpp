@@ -32,8 +32,13 @@ std::wstring env(const wchar_t* name) {
 SingleInstance::SingleInstance(std::wstring name) : name_(std::move(name)) {}
 
 SingleInstance::~SingleInstance() {
+    release();
+}
+
+void SingleInstance::release() {
     if (mapping_ != nullptr) CloseHandle(mapping_);
     if (mutex_ != nullptr) CloseHandle(mutex_);
+    mapping_ = mutex_ = nullptr;
 }
 
 std::wstring SingleInstance::default_name() {

@@ -26,6 +26,8 @@ public:
     bool claim();
     // Makes `window` the one later starts bring forward.
     void publish(HWND window);
+    // Lets go of the key, so that a start from now on runs (the restart after a language switch).
+    void release();
 
 private:
     bool ask_running_instance() const;

@@ -158,6 +158,31 @@ int take_screenshot(const Options& o) {
     return 0;
 }
 
+// Starts this program anew with the command line it was started with.
+bool start_again() {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length == 0) return false;
+        if (length < path.size()) {
+            path.resize(length);
+            break;
+        }
+        path.resize(path.size() * 2);  // cut short: a longer buffer
+    }
+    // CreateProcessW may write into the command line: a copy of its own.
+    std::wstring command_line = GetCommandLineW();
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessW(path.c_str(), command_line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                        &process))
+        return false;
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return true;
+}
+
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
@@ -186,6 +211,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
                             .quit = [&window] { PostMessageW(window.window(), WM_CLOSE, 0, 0); }});
     ShowWindow(window.window(), show);
     UpdateWindow(window.window());
+    window.restore_session();  // what was filled in before a language switch restarted the program
     if (o.smoke) {
         vorlix::win::pump_messages();
         return 0;
@@ -209,5 +235,11 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
     // The window is gone; the offline report may hold the end for a few seconds at most.
     notices.stop();
     notices.sendOffline();
+    if (window.restart_requested()) {
+        // The language switch: the program starts again in the other language and takes up what the
+        // user filled in. Should that fail, the next start by hand does the same.
+        instance.release();
+        if (!start_again()) return fail("cannot start vorlix.exe again; start it by hand", 1);
+    }
     return static_cast<int>(msg.wParam);
 }

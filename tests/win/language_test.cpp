@@ -12,29 +12,6 @@
 namespace vorlix::test {
 namespace {
 
-// A data directory of the test's own, removed afterwards.
-class DataDir {
-public:
-    DataDir() {
-        wchar_t base[MAX_PATH];
-        GetTempPathW(MAX_PATH, base);
-        path_ = std::wstring(base) + L"vorlix-语言-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
-                std::to_wstring(++count_);
-        CreateDirectoryW(path_.c_str(), nullptr);
-    }
-    ~DataDir() {
-        DeleteFileW((path_ + L"\\config.ini").c_str());
-        RemoveDirectoryW(path_.c_str());
-    }
-    DataDir(const DataDir&) = delete;
-    DataDir& operator=(const DataDir&) = delete;
-    std::string utf8() const { return win::narrow(path_); }
-
-private:
-    std::wstring path_;
-    static inline int count_ = 0;
-};
-
 // Whether a window below `root` shows exactly `text`.
 bool shows(HWND root, const std::wstring& text) {
     struct Search {
@@ -53,7 +30,7 @@ bool shows(HWND root, const std::wstring& text) {
 }
 
 TEST(Language, ATraditionalStartShowsThePacksTextsEverywhere) {
-    DataDir dir;
+    Folder dir(L"vorlix-语言-");
     ASSERT_FALSE(write_setting(dir.utf8(), setting::language, "1"));
     Messages messages;
     win::MainWindow window(fixed_settings(), dir.utf8());
@@ -91,7 +68,7 @@ TEST(Language, TheSwitchWritesTheChoiceOnlyWhenConfirmed) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
-        DataDir dir;
+        Folder dir(L"vorlix-语言-");
         if (*c.before != '\0') {
             ASSERT_FALSE(write_setting(dir.utf8(), setting::language, c.before));
         }
