@@ -10,6 +10,8 @@
 #include <io.h>
 
 #include <algorithm>
+
+#include "script/encoding.hpp"
 #endif
 
 namespace vorlix::cli {
@@ -39,19 +41,8 @@ std::size_t whole_characters(std::string_view bytes) {
     return need > back + 1 ? end - 1 - back : end;
 }
 
-// UTF-16 of a UTF-8 text; a byte that is not UTF-8 shows as U+FFFD.
-std::wstring widen(std::string_view utf8) {
-    if (utf8.empty()) return {};
-    const int size = static_cast<int>(utf8.size());
-    const int count = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0);
-    if (count <= 0) return {};
-    std::wstring wide(static_cast<std::size_t>(count), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, wide.data(), count);
-    return wide;
-}
-
 bool write_console(HANDLE console, std::string_view utf8) {
-    const std::wstring text = widen(utf8);
+    const std::wstring text = utf8_to_wide(utf8);
     const wchar_t* at = text.data();
     std::size_t left = text.size();
     while (left > 0) {

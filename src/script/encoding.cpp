@@ -182,6 +182,10 @@ std::string wide_to_utf8(std::wstring_view wide) {
     return narrow(CP_UTF8, wide);
 }
 
+std::wstring utf8_to_wide(std::string_view utf8) {
+    return widen(CP_UTF8, utf8);
+}
+
 std::string gbk_to_utf8(std::string_view gbk) {
     return narrow(CP_UTF8, widen(936, gbk));
 }

@@ -52,6 +52,8 @@ std::string decode_dropped_file(std::string_view bytes);
 #ifdef _WIN32
 // A text of Windows' wide (UTF-16) interfaces, such as the command line or the environment, as UTF-8.
 std::string wide_to_utf8(std::wstring_view wide);
+// UTF-8 as Windows' wide interfaces take it; a byte that is not UTF-8 becomes U+FFFD.
+std::wstring utf8_to_wide(std::string_view utf8);
 #endif
 
 }  // namespace vorlix

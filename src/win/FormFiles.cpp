@@ -95,12 +95,16 @@ std::vector<RecentFormFile> recent_form_files(const std::string& data_dir, const
     return list;
 }
 
-void save_form_asking(const PageView& view, HWND owner, const std::string& data_dir) {
+namespace {
+
+// The file dialog for form files, in the folder last used; "" when the user cancels. `name` is the file
+// name offered first (saving).
+std::wstring ask_form_file(HWND owner, const std::string& data_dir, std::string_view button, bool saving,
+                           const std::wstring& name = {}) {
     wchar_t file[MAX_PATH * 4] = L"";
-    const std::wstring name = widen(form_file_name(view.spec().caption));
     name.copy(file, std::min<std::size_t>(name.size(), MAX_PATH * 4 - 1));
     const std::wstring folder = last_folder(data_dir);
-    const std::wstring title = caption_of(frame::save_form);
+    const std::wstring title = caption_of(button);
     OPENFILENAMEW ofn{};
     ofn.lStructSize = sizeof ofn;
     ofn.hwndOwner = owner;
@@ -109,9 +113,21 @@ void save_form_asking(const PageView& view, HWND owner, const std::string& data_
     ofn.nMaxFile = MAX_PATH * 4;
     ofn.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
     ofn.lpstrTitle = title.c_str();
-    ofn.lpstrDefExt = L"json";
-    ofn.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR;
-    if (GetSaveFileNameW(&ofn) == 0) return;
+    if (saving) {
+        ofn.lpstrDefExt = L"json";
+        ofn.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR;
+        return GetSaveFileNameW(&ofn) != 0 ? std::wstring(file) : std::wstring();
+    }
+    ofn.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR;
+    return GetOpenFileNameW(&ofn) != 0 ? std::wstring(file) : std::wstring();
+}
+
+}  // namespace
+
+void save_form_asking(const PageView& view, HWND owner, const std::string& data_dir) {
+    const std::wstring file =
+        ask_form_file(owner, data_dir, frame::save_form, true, widen(form_file_name(view.spec().caption)));
+    if (file.empty()) return;
     if (const std::string error = save_form(view, file, data_dir); !error.empty())
         show_message({.text = error, .icon = MessageIcon::error}, owner);
 }
@@ -136,22 +152,8 @@ void load_form_asking(PageView& view, HWND button, const std::string& data_dir) 
         if (pick == 0) return;
         if (pick != kBrowse) chosen = widen(recent[pick - 1].path);
     }
-    if (chosen.empty()) {
-        wchar_t file[MAX_PATH * 4] = L"";
-        const std::wstring folder = last_folder(data_dir);
-        const std::wstring title = caption_of(frame::load_form);
-        OPENFILENAMEW ofn{};
-        ofn.lStructSize = sizeof ofn;
-        ofn.hwndOwner = owner;
-        ofn.lpstrFilter = L"表单文件(*.json)\0*.json\0所有文件(*.*)\0*.*\0";
-        ofn.lpstrFile = file;
-        ofn.nMaxFile = MAX_PATH * 4;
-        ofn.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
-        ofn.lpstrTitle = title.c_str();
-        ofn.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR;
-        if (GetOpenFileNameW(&ofn) == 0) return;
-        chosen = file;
-    }
+    if (chosen.empty()) chosen = ask_form_file(owner, data_dir, frame::load_form, false);
+    if (chosen.empty()) return;
     const FormLoad loaded = load_form(view, chosen, data_dir);
     if (!loaded.error.empty())
         show_message({.text = loaded.error, .icon = MessageIcon::error}, owner);
