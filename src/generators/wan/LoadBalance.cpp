@@ -338,25 +338,23 @@ LoadBalanceFields pppoe_load_fields(const Form& form) {
 
 namespace {
 
-Outcome run_fixed_pcc(const Form& form, Env& env) {
-    LoadBalanceFields f = fixed_load_fields(form);
+// A press of one of the four generate buttons: the page's fields, written for the window's RouterOS.
+Outcome run_load(LoadBalanceFields f, const Env& env, Result (*generate)(const LoadBalanceFields&, Balancing),
+                 Balancing how) {
     f.routeros = env.routeros;
-    return Outcome::from(generate_fixed_load(f, Balancing::pcc));
+    return Outcome::from(generate(f, how));
+}
+Outcome run_fixed_pcc(const Form& form, Env& env) {
+    return run_load(fixed_load_fields(form), env, generate_fixed_load, Balancing::pcc);
 }
 Outcome run_fixed_nth(const Form& form, Env& env) {
-    LoadBalanceFields f = fixed_load_fields(form);
-    f.routeros = env.routeros;
-    return Outcome::from(generate_fixed_load(f, Balancing::nth));
+    return run_load(fixed_load_fields(form), env, generate_fixed_load, Balancing::nth);
 }
 Outcome run_pppoe_pcc(const Form& form, Env& env) {
-    LoadBalanceFields f = pppoe_load_fields(form);
-    f.routeros = env.routeros;
-    return Outcome::from(generate_pppoe_load(f, Balancing::pcc));
+    return run_load(pppoe_load_fields(form), env, generate_pppoe_load, Balancing::pcc);
 }
 Outcome run_pppoe_nth(const Form& form, Env& env) {
-    LoadBalanceFields f = pppoe_load_fields(form);
-    f.routeros = env.routeros;
-    return Outcome::from(generate_pppoe_load(f, Balancing::nth));
+    return run_load(pppoe_load_fields(form), env, generate_pppoe_load, Balancing::nth);
 }
 
 }  // namespace
