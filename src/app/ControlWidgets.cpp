@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 
+#include "app/Language.hpp"
 #include "app/ListWidgets.hpp"
 #include "app/QtText.hpp"
 #include "app/ScriptPane.hpp"
@@ -144,7 +145,9 @@ QWidget* createLabel(WidgetHost& host, const ControlSpec& c, int) {
 QWidget* createHyperlink(WidgetHost& host, const ControlSpec& c, int) {
     auto* link = new QLabel(host.hostWidget());
     link->setTextFormat(Qt::RichText);
-    link->setText(QStringLiteral("<a href=\"%1\">%2</a>").arg(qs(c.hint).toHtmlEscaped(), qs(c.text).toHtmlEscaped()));
+    // A link has no pack entry (its text names an address): the Traditional interface converts it here.
+    link->setText(
+        QStringLiteral("<a href=\"%1\">%2</a>").arg(qs(c.hint).toHtmlEscaped(), shownText(qs(c.text)).toHtmlEscaped()));
     link->setOpenExternalLinks(true);
     link->setTextInteractionFlags(Qt::TextBrowserInteraction);
     return link;

@@ -12,6 +12,7 @@
 #include "script/files.hpp"
 #include "script/random.hpp"
 #include "version.hpp"
+#include "win/Language.hpp"
 #include "win/PageView.hpp"
 #include "win/RouterOsChoice.hpp"
 #include "win/Text.hpp"
@@ -45,7 +46,7 @@ void remember(const std::wstring& path, const std::string& page, const std::stri
 
 std::wstring caption_of(std::string_view name) {
     const ControlSpec* c = form_file_buttons_spec().find(name);
-    return c != nullptr ? widen(c->text) : std::wstring();
+    return c != nullptr ? shown(c->text) : std::wstring();
 }
 
 // The folder of the newest recent file, where the user keeps form files.
@@ -108,7 +109,10 @@ std::wstring ask_form_file(HWND owner, const std::string& data_dir, std::string_
     OPENFILENAMEW ofn{};
     ofn.lStructSize = sizeof ofn;
     ofn.hwndOwner = owner;
-    ofn.lpstrFilter = L"表单文件(*.json)\0*.json\0所有文件(*.*)\0*.*\0";
+    // The filter's names and patterns, each ending in NUL, the list ending in another.
+    const std::wstring filter =
+        shown("表单文件(*.json)") + L'\0' + L"*.json" + L'\0' + shown("所有文件(*.*)") + L'\0' + L"*.*" + L'\0';
+    ofn.lpstrFilter = filter.c_str();
     ofn.lpstrFile = file;
     ofn.nMaxFile = MAX_PATH * 4;
     ofn.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
@@ -143,7 +147,7 @@ void load_form_asking(PageView& view, HWND button, const std::string& data_dir) 
         for (std::size_t i = 0; i < recent.size(); ++i)
             AppendMenuW(menu, MF_STRING, static_cast<UINT>(i + 1), widen(recent[i].path).c_str());
         AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-        AppendMenuW(menu, MF_STRING, kBrowse, L"浏览...");
+        AppendMenuW(menu, MF_STRING, kBrowse, shown("浏览...").c_str());
         RECT r{};
         GetWindowRect(button, &r);
         const UINT pick = static_cast<UINT>(TrackPopupMenu(

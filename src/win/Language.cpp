@@ -5,6 +5,7 @@
 #include "data/embedded.hpp"
 #include "forms/main_frame.hpp"
 #include "forms/settings.hpp"
+#include "forms/traditional_table.hpp"
 #include "generators/all_pages.hpp"
 #include "win/MainWindow.hpp"
 #include "win/PageView.hpp"
@@ -24,7 +25,31 @@ std::wstring caption(std::string_view text) {
     return out;
 }
 
+bool& traditional_run() {
+    static bool traditional = false;
+    return traditional;
+}
+
 }  // namespace
+
+void set_traditional_interface(bool traditional) {
+    traditional_run() = traditional;
+}
+
+bool traditional_interface() {
+    return traditional_run();
+}
+
+std::string shown_text(std::string_view simplified) {
+    if (!traditional_run()) return std::string(simplified);
+    // Read once, on first use: only the Traditional interface needs it.
+    static const TraditionalTable table = builtin_traditional_table();
+    return table.convert(simplified);
+}
+
+std::wstring shown(std::string_view simplified) {
+    return widen(shown_text(simplified));
+}
 
 LanguagePack builtin_language_pack(const std::string& file_name) {
     return LanguagePack::parse(embedded_file("language/" + file_name));

@@ -13,6 +13,16 @@ namespace vorlix::win {
 
 class PageView;
 
+// Whether this run shows the Traditional interface. The main window sets it when it is made, from
+// config.ini, and clears it when it goes; every window and message box of the run follows it.
+void set_traditional_interface(bool traditional);
+bool traditional_interface();
+// The program's own text (a message, a tab, a column, a menu item) as the interface shows it: as written,
+// or in Traditional through the table built into the program. Example in Traditional: "复制" gives "複製".
+std::string shown_text(std::string_view simplified);
+// The same, as the controls take it.
+std::wstring shown(std::string_view simplified);
+
 // The built-in pack with that file name ("language1.ini"); empty when there is none.
 LanguagePack builtin_language_pack(const std::string& file_name);
 

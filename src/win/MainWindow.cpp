@@ -43,6 +43,7 @@ MainWindow::MainWindow(const PressSettings& settings, std::string data_dir)
     : settings_(settings), data_dir_(std::move(data_dir)) {
     register_class();
     traditional_ = !data_dir_.empty() && traditional_chosen(data_dir_);
+    set_traditional_interface(traditional_);
     if (traditional_) pack_ = builtin_language_pack(main_window_pack_name());
     const std::wstring title = widen(std::string(kProductName) + "  " + kWebAddress);
     window_ = CreateWindowExW(WS_EX_CONTROLPARENT, kMainClass, title.c_str(), WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
@@ -73,6 +74,7 @@ MainWindow::~MainWindow() {
         DestroyWindow(window_);
     }
     delete pane_;
+    set_traditional_interface(false);
 }
 
 HWND MainWindow::control(std::string_view name) const {
@@ -123,7 +125,7 @@ void MainWindow::create_children() {
     pages_.resize(areas.size());
     placeholders_.resize(areas.size());
     for (std::size_t o = 0; o < areas.size(); ++o) {
-        std::wstring caption = widen(areas[o].tab.caption);
+        std::wstring caption = shown(areas[o].tab.caption);
         TCITEMW item{};
         item.mask = TCIF_TEXT;
         item.pszText = caption.data();
@@ -131,7 +133,7 @@ void MainWindow::create_children() {
         HWND inner = add(areas[o].tab.tab_set, WC_TABCONTROLW, WS_TABSTOP);
         ShowWindow(inner, SW_HIDE);
         for (std::size_t p = 0; p < areas[o].pages.size(); ++p) {
-            std::wstring page = widen(areas[o].pages[p].spec->caption);
+            std::wstring page = shown(areas[o].pages[p].spec->caption);
             item.pszText = page.data();
             SendMessageW(inner, TCM_INSERTITEMW, p, reinterpret_cast<LPARAM>(&item));
         }
@@ -347,12 +349,12 @@ void MainWindow::ensure_page(int outer, int inner) {
     const PageEntry* entry = registry().page_at(outer, inner);
     if (entry == nullptr) return;
     if (entry->spec->controls.empty()) {
-        HWND shown = inner == 0 ? create_area_index(outer)
-                                : CreateWindowExW(0, L"STATIC", L"此页尚未完成,以后的版本会加上。",
-                                                  WS_CHILD | SS_CENTER | SS_CENTERIMAGE | WS_DISABLED, 0, 0, 10, 10,
-                                                  window_, nullptr, GetModuleHandleW(nullptr), nullptr);
-        SendMessageW(shown, WM_SETFONT, reinterpret_cast<WPARAM>(fonts(dpi_).ui), FALSE);
-        placeholders_[static_cast<std::size_t>(outer)][static_cast<std::size_t>(inner)] = shown;
+        HWND stand_in = inner == 0 ? create_area_index(outer)
+                                   : CreateWindowExW(0, L"STATIC", shown("此页尚未完成,以后的版本会加上。").c_str(),
+                                                     WS_CHILD | SS_CENTER | SS_CENTERIMAGE | WS_DISABLED, 0, 0, 10, 10,
+                                                     window_, nullptr, GetModuleHandleW(nullptr), nullptr);
+        SendMessageW(stand_in, WM_SETFONT, reinterpret_cast<WPARAM>(fonts(dpi_).ui), FALSE);
+        placeholders_[static_cast<std::size_t>(outer)][static_cast<std::size_t>(inner)] = stand_in;
         return;
     }
     auto view = std::make_unique<PageView>(window_, *entry, settings_, traditional_ ? &pack_ : nullptr);
@@ -374,10 +376,9 @@ HWND MainWindow::create_area_index(int outer) {
     for (int n = 0; n < entries; ++n) {
         const int inner = n + 1;
         const PageSpec& spec = *pages[static_cast<std::size_t>(inner)].spec;
-        std::wstring note = widen(spec.summary);
-        if (has_no_controls(outer, inner)) note = L"(尚未完成) " + note;
+        const std::wstring note = shown(has_no_controls(outer, inner) ? "(尚未完成) " + spec.summary : spec.summary);
         // Command links report to their parent: the main window, so that the clicks reach it.
-        HWND link = CreateWindowExW(0, L"BUTTON", widen(spec.tree_text()).c_str(),
+        HWND link = CreateWindowExW(0, L"BUTTON", shown(spec.tree_text()).c_str(),
                                     WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_COMMANDLINK,
                                     scale(8, dpi_) + (n / rows) * (link_w + scale(8, dpi_)),
                                     scale(6, dpi_) + (n % rows) * (link_h + scale(2, dpi_)), link_w, link_h, holder,

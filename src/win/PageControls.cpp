@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "forms/control_kind.hpp"
+#include "win/Language.hpp"
 #include "win/PageControls.hpp"
 #include "win/PageView.hpp"
 #include "win/ScriptPane.hpp"
@@ -113,9 +114,10 @@ HWND PageView::create_control(const ControlSpec& c, int cells, Leaf& size) {
             size.tall = line;
             break;
         case ControlKind::hyperlink: {
-            std::wstring markup = L"<a>" + widen(c.text) + L"</a>";
-            w = create_child(window_, 0, WC_LINK, markup, WS_TABSTOP, id);
-            size.width = text_size(f.ui, widen(c.text)).cx + scale(4, dpi_);
+            // A link has no pack entry (its text names an address): the Traditional interface converts it here.
+            const std::wstring text = shown(c.text);
+            w = create_child(window_, 0, WC_LINK, L"<a>" + text + L"</a>", WS_TABSTOP, id);
+            size.width = text_size(f.ui, text).cx + scale(4, dpi_);
             size.tall = line + scale(2, dpi_);
             break;
         }
@@ -171,7 +173,7 @@ HWND PageView::create_control(const ControlSpec& c, int cells, Leaf& size) {
             SendMessageW(w, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
             int total = 0;
             for (std::size_t i = 0; i < c.columns.size(); ++i) {
-                std::wstring title = widen(c.columns[i].title);
+                std::wstring title = shown(c.columns[i].title);
                 LVCOLUMNW col{};
                 col.mask = LVCF_TEXT | LVCF_WIDTH;
                 col.cx = scale(c.columns[i].width, dpi_);

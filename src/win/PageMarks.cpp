@@ -9,6 +9,7 @@
 #include <string>
 
 #include "forms/checks.hpp"
+#include "win/Language.hpp"
 #include "win/PageView.hpp"
 #include "win/Text.hpp"
 #include "win/Ui.hpp"
@@ -52,7 +53,7 @@ void PageView::watch_value(const ControlSpec& c, HWND field) {
         SendMessageW(tips_, WM_SETFONT, reinterpret_cast<WPARAM>(fonts(dpi_).ui), FALSE);
     }
     if (mark_brush_ == nullptr) mark_brush_ = CreateSolidBrush(kMarkColour);
-    std::wstring text = widen(*problem);
+    std::wstring text = shown(*problem);
     TOOLINFOW tool = tool_of(window_, field, text.data());
     SendMessageW(tips_, was ? TTM_UPDATETIPTEXTW : TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     marked_.insert(field);

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "forms/control_kind.hpp"
+#include "win/Language.hpp"
 #include "win/PageControls.hpp"
 #include "win/PageView.hpp"
 #include "win/Text.hpp"
@@ -116,7 +117,7 @@ std::unique_ptr<layout_box::Column> PageView::render_rows(const std::vector<layo
                     SendMessageW(tabs->tab, WM_SETFONT, reinterpret_cast<WPARAM>(fonts(dpi_).ui), FALSE);
                     tabs->header = fonts(dpi_).line + scale(12, dpi_);
                     for (const layout::Box& box : slot.boxes) {
-                        std::wstring title = widen(box.control->tab);
+                        std::wstring title = shown(box.control->tab);
                         TCITEMW item{};
                         item.mask = TCIF_TEXT;
                         item.pszText = title.data();

@@ -9,6 +9,7 @@
 #include "script/encoding.hpp"
 #include "script/files.hpp"
 #include "script/text.hpp"
+#include "win/Language.hpp"
 #include "win/Text.hpp"
 #include "win/Ui.hpp"
 
@@ -123,9 +124,9 @@ void ScriptPane::show_status(std::string_view utf8, unsigned msec) {
         blank = false;
         line += c;
     }
-    status_line_ = line;
+    status_line_ = shown_text(line);
     SendMessageW(status_, WM_SETFONT, reinterpret_cast<WPARAM>(fonts(dpi_).ui), FALSE);
-    SetWindowTextW(status_, widen(line).c_str());
+    SetWindowTextW(status_, widen(status_line_).c_str());
     ShowWindow(status_, SW_SHOWNA);
     layout();
     SetTimer(frame_, 1, msec, nullptr);
@@ -296,7 +297,10 @@ void ScriptPane::save_as(std::wstring_view title) {
     OPENFILENAMEW ofn{};
     ofn.lStructSize = sizeof ofn;
     ofn.hwndOwner = GetAncestor(frame_, GA_ROOT);
-    ofn.lpstrFilter = L"RSC文件(*.rsc)\0*.rsc\0文本文档(*.txt)\0*.txt\0所有文件(*.*)\0*.*\0";
+    // The filter's names and patterns, each ending in NUL, the list ending in another.
+    const std::wstring filter = shown("RSC文件(*.rsc)") + L'\0' + L"*.rsc" + L'\0' + shown("文本文档(*.txt)") + L'\0' +
+                                L"*.txt" + L'\0' + shown("所有文件(*.*)") + L'\0' + L"*.*" + L'\0';
+    ofn.lpstrFilter = filter.c_str();
     ofn.lpstrFile = file;
     ofn.nMaxFile = MAX_PATH;
     ofn.lpstrTitle = caption.c_str();

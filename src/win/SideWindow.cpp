@@ -30,7 +30,7 @@ SideWindow::SideWindow(const PageEntry& entry, HWND owner, const PressSettings& 
                        std::string data_dir)
     : data_dir_(std::move(data_dir)) {
     register_class();
-    window_ = CreateWindowExW(kExStyle, kSideClass, widen(entry.spec->caption).c_str(), kStyle, CW_USEDEFAULT,
+    window_ = CreateWindowExW(kExStyle, kSideClass, shown(entry.spec->caption).c_str(), kStyle, CW_USEDEFAULT,
                               CW_USEDEFAULT, 600, 400, owner, nullptr, GetModuleHandleW(nullptr), nullptr);
     page_ = std::make_unique<PageView>(window_, entry, settings, pack);
     ShowWindow(page_->window(), SW_SHOW);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/AppInfo.hpp"
+#include "win/Language.hpp"
 #include "win/Text.hpp"
 
 namespace vorlix::win {
@@ -51,11 +52,11 @@ Tray::Tray(HICON icon, Actions actions)
     SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Tray::proc));
     menu_ = CreatePopupMenu();
-    AppendMenuW(menu_, MF_STRING, show_window, L"显示主窗口");
+    AppendMenuW(menu_, MF_STRING, show_window, shown("显示主窗口").c_str());
     AppendMenuW(menu_, MF_SEPARATOR, 0, nullptr);
-    AppendMenuW(menu_, MF_STRING, visit_site, L"访问官网");
+    AppendMenuW(menu_, MF_STRING, visit_site, shown("访问官网").c_str());
     AppendMenuW(menu_, MF_SEPARATOR, 0, nullptr);
-    AppendMenuW(menu_, MF_STRING, quit, L"退出");
+    AppendMenuW(menu_, MF_STRING, quit, shown("退出").c_str());
     SetMenuDefaultItem(menu_, show_window, FALSE);
     added_ = add();
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "script/encoding.hpp"
+#include "win/Language.hpp"
 #include "win/Text.hpp"
 
 namespace vorlix::win {
@@ -125,7 +126,12 @@ int wrapped_height(HFONT font, std::wstring_view text, int width) {
     return r.bottom - r.top;
 }
 
-int show_message(const Message& message, HWND owner) {
+int show_message(const Message& asked, HWND owner) {
+    // In the interface's language, as the hook sees it too: the Traditional interface speaks Traditional
+    // in its messages. An empty caption would show the program's file name instead of saying what it is.
+    Message message = asked;
+    message.caption = shown_text(asked.caption && !asked.caption->empty() ? *asked.caption : "信息：");
+    message.text = shown_text(asked.text);
     if (hook()) return hook()(message);
     // The icon codes are Windows' own: the value is handed over, with the buttons it implies.
     UINT type = MB_OK;
@@ -151,7 +157,7 @@ int show_message(const Message& message, HWND owner) {
         case MessageIcon::none:
             break;
     }
-    const std::wstring caption = widen(message.caption ? *message.caption : std::string("信息："));
+    const std::wstring caption = widen(*message.caption);
     return MessageBoxW(owner, with_crlf(widen(message.text)).c_str(), caption.c_str(), type);
 }
 

@@ -159,6 +159,13 @@ TEST_F(LanguageTest, ListTitlesStatusAndMessagesSpeakTraditional) {
     EXPECT_TRUE(links.contains(QStringLiteral("單線固定IP(企業)"))) << links.join(u' ').toStdString();
     TrayIcon tray;
     EXPECT_EQ(tray.menu()->actions().constFirst()->text(), QStringLiteral("顯示主窗口"));
+
+    // A link, which no pack lists.
+    QWidget* provider = test::openPage(window, "f3322");
+    ASSERT_NE(provider, nullptr);
+    const QLabel* link = find<QLabel>(provider, "超级链接框_60f3322");
+    ASSERT_NE(link, nullptr);
+    EXPECT_TRUE(link->text().contains(QStringLiteral("服務商網站: https://"))) << link->text().toStdString();
 }
 
 // The inputs of a line above a page's list of lines are labelled from the pack too.

@@ -1,5 +1,9 @@
 // The Traditional interface: chosen in config.ini, the built-in packs give the main window, its pages
 // and the side windows their texts; the language button writes the choice and ends the program.
+#include <windows.h>
+
+#include <commctrl.h>
+
 #include <string>
 #include <vector>
 
@@ -51,6 +55,73 @@ TEST(Language, ATraditionalStartShowsThePacksTextsEverywhere) {
     ASSERT_NE(side, nullptr);
     EXPECT_EQ(text_of(side->page()->control("编辑框_1")), "路由表裡的地址,自動分配");
     EXPECT_TRUE(messages.shown.empty());
+}
+
+// A tab's caption, from a tab control.
+std::string tab_caption(HWND tabs, int index) {
+    wchar_t text[128] = {};
+    TCITEMW item{};
+    item.mask = TCIF_TEXT;
+    item.pszText = text;
+    item.cchTextMax = 128;
+    SendMessageW(tabs, TCM_GETITEMW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
+    return win::narrow(text);
+}
+
+// The texts no pack lists (tabs, columns, messages, the status line, window titles) are converted with
+// the table built into the program.
+TEST(Language, ATraditionalStartConvertsTheProgramsOwnTexts) {
+    Folder dir(L"vorlix-语言-");
+    ASSERT_FALSE(write_setting(dir.utf8(), setting::language, "1"));
+    Messages messages;
+    win::MainWindow window(fixed_settings(), dir.utf8());
+    EXPECT_EQ(tab_caption(window.control("选择夹1"), 0), "系統");
+    EXPECT_EQ(tab_caption(window.control("选择夹2"), 1), "添加管理賬戶");
+
+    // A refusal, in its box and in the status line; a word whose characters alone would come out wrong.
+    win::PageView* page = open_page(window, "添加管理账户");
+    ASSERT_NE(page, nullptr);
+    click(page->control("按钮_01生成"));  // no password typed
+    ASSERT_EQ(messages.shown.size(), 1U);
+    EXPECT_NE(messages.shown[0].text.find("密碼"), std::string::npos) << messages.shown[0].text;
+    EXPECT_EQ(messages.shown[0].caption.value_or(""), "信息：");
+    EXPECT_EQ(window.script_pane()->status_text(), messages.shown[0].text);
+    window.script_pane()->set_script("/system identity print");
+    click(window.control("按钮_复制内容"));
+    EXPECT_EQ(window.script_pane()->status_text(), "已複製到剪切板");
+
+    // A list's columns, and a side window's title.
+    page = open_page(window, "多线固定IP负载");
+    ASSERT_NE(page, nullptr);
+    wchar_t column[64] = {};
+    LVCOLUMNW col{};
+    col.mask = LVCF_TEXT;
+    col.pszText = column;
+    col.cchTextMax = 64;
+    ASSERT_TRUE(SendMessageW(page->control("超级列表框_13"), LVM_GETCOLUMNW, 1, reinterpret_cast<LPARAM>(&col)));
+    EXPECT_EQ(win::narrow(column), "網關地址");
+    win::SideWindow* side = window.side_window("RouterOS官方脚本编辑器");
+    ASSERT_NE(side, nullptr);
+    EXPECT_EQ(win::narrow(win::window_text(side->window())), "RouterOS官方腳本編輯器");
+
+    // A link, which no pack lists.
+    page = open_page(window, "f3322");
+    ASSERT_NE(page, nullptr);
+    EXPECT_NE(text_of(page->control("超级链接框_60f3322")).find("服務商網站: https://"), std::string::npos);
+}
+
+// What the window leaves behind: a Simplified window after a Traditional one is Simplified throughout.
+TEST(Language, ASimplifiedWindowAfterATraditionalOneSpeaksSimplified) {
+    {
+        Folder dir(L"vorlix-语言-");
+        ASSERT_FALSE(write_setting(dir.utf8(), setting::language, "1"));
+        win::MainWindow traditional(fixed_settings(), dir.utf8());
+    }
+    Messages messages;
+    win::MainWindow window(fixed_settings());
+    click(open_page(window, "添加管理账户")->control("按钮_01生成"));
+    ASSERT_EQ(messages.shown.size(), 1U);
+    EXPECT_NE(messages.shown[0].text.find("密码"), std::string::npos) << messages.shown[0].text;
 }
 
 TEST(Language, TheSwitchWritesTheChoiceOnlyWhenConfirmed) {
