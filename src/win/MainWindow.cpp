@@ -62,7 +62,10 @@ MainWindow::MainWindow(const PressSettings& settings, std::string data_dir)
     SetWindowPos(window_, nullptr, work.left + 20, work.top + 20, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
     create_children();
     show_page(0, 0);
-    if (traditional_) apply_language(pack_);
+    if (traditional_) {
+        apply_language(pack_);
+        measure_tree();
+    }
     layout();
 }
 
@@ -101,7 +104,6 @@ void MainWindow::create_children() {
                 WS_TABSTOP | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS | TVS_FULLROWSELECT,
                 WS_EX_CLIENTEDGE);
     HTREEITEM heading = nullptr;
-    int widest = 0;
     for (std::size_t i = 0; i < items.size(); ++i) {
         std::wstring text = widen(items[i].text);
         TVINSERTSTRUCTW ins{};
@@ -114,11 +116,9 @@ void MainWindow::create_children() {
             reinterpret_cast<HTREEITEM>(SendMessageW(tree_, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&ins)));
         if (ins.hParent == TVI_ROOT) heading = item;
         tree_items_.push_back(item);
-        widest = std::max(widest, static_cast<int>(text_size(f.ui, text).cx) + items[i].level * scale(19, dpi_));
     }
     for (HTREEITEM item : tree_items_) SendMessageW(tree_, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(item));
-    // As wide as its longest item, so that no text is cut off.
-    tree_width_ = std::max(scale(175, dpi_), widest + GetSystemMetrics(SM_CXVSCROLL) + scale(16, dpi_));
+    measure_tree();
 
     outer_tabs_ = add("选择夹1", WC_TABCONTROLW, WS_TABSTOP);
     const std::vector<Area>& areas = registry().areas();
@@ -357,7 +357,7 @@ void MainWindow::ensure_page(int outer, int inner) {
         placeholders_[static_cast<std::size_t>(outer)][static_cast<std::size_t>(inner)] = stand_in;
         return;
     }
-    auto view = std::make_unique<PageView>(window_, *entry, settings_, traditional_ ? &pack_ : nullptr);
+    auto view = std::make_unique<PageView>(window_, *entry, settings_, traditional_ ? &pack_ : nullptr, dpi_);
     view->on_script = [this](const std::string& script) { pane_->set_script(script); };
     view->on_status = [this](const std::string& status) { pane_->show_status(status); };
     area[static_cast<std::size_t>(inner)] = std::move(view);

@@ -62,6 +62,9 @@ public:
     // Asks "是否退出...?"; true when the user says yes.
     bool confirm_exit();
 
+    // The DPI the window is laid out for.
+    int dpi() const { return dpi_; }
+
     // The window's size at first start, at 96 DPI.
     static constexpr int kDefaultWidth = 965, kDefaultHeight = 740;
     // The band between the pages and the replace bar that the user drags to share the height between
@@ -74,6 +77,11 @@ private:
     static LRESULT CALLBACK proc(HWND, UINT, WPARAM, LPARAM);
     LRESULT handle(UINT message, WPARAM w, LPARAM l);
     void create_children();
+    // Sets the tree's width from its longest item.
+    void measure_tree();
+    // Moved to a monitor of another DPI (DpiChange.cpp): its fonts everywhere, and every page built again
+    // at it with what the user filled in.
+    void change_dpi(int dpi);
     HWND add(std::string_view name, const wchar_t* cls, DWORD style, DWORD ex = 0);
     void layout();
     void place_page_area(const RECT& area);

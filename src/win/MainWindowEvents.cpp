@@ -111,11 +111,12 @@ LRESULT MainWindow::handle(UINT message, WPARAM w, LPARAM l) {
             return 0;
         }
         case WM_DPICHANGED: {
-            // Moved to a monitor of another DPI: the size Windows suggests. The pages keep the fonts
-            // they were built with until the program starts again on that monitor.
+            // Moved to a monitor of another DPI: the fonts and pages of that DPI, at the size Windows suggests.
+            change_dpi(HIWORD(w));
             const auto* suggested = reinterpret_cast<const RECT*>(l);
             SetWindowPos(window_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
                          suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+            layout();
             return 0;
         }
         case WM_COMMAND:

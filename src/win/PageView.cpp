@@ -23,7 +23,8 @@ void register_class() {
 
 }  // namespace
 
-PageView::PageView(HWND parent, const PageEntry& entry, const PressSettings& settings, const LanguagePack* pack)
+PageView::PageView(HWND parent, const PageEntry& entry, const PressSettings& settings, const LanguagePack* pack,
+                   int dpi)
     : entry_(entry), settings_(settings), pack_(pack) {
     register_class();
     window_ =
@@ -31,7 +32,7 @@ PageView::PageView(HWND parent, const PageEntry& entry, const PressSettings& set
                         0, 100, 100, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
     SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&PageView::proc));
-    dpi_ = window_dpi(window_);
+    dpi_ = dpi > 0 ? dpi : window_dpi(window_);
     build();
     if (pack_ != nullptr) apply_language_pack(*this, *pack_);
     pack_ = nullptr;

@@ -35,7 +35,9 @@ struct PressSettings {
 class PageView {
 public:
     // With a language pack, the page's labels, hints and captions are its texts.
-    PageView(HWND parent, const PageEntry& entry, const PressSettings& settings, const LanguagePack* pack = nullptr);
+    // Laid out for `dpi`, or for the DPI of the monitor `parent` is on when it is 0.
+    PageView(HWND parent, const PageEntry& entry, const PressSettings& settings, const LanguagePack* pack = nullptr,
+             int dpi = 0);
     ~PageView();
     PageView(const PageView&) = delete;
     PageView& operator=(const PageView&) = delete;

@@ -23,6 +23,9 @@ public:
     void move(int x, int y, int width, int height);
     int height() const;
     void set_fonts(HFONT mono, int dpi);
+    // The editor's font and the DPI it was made for.
+    HFONT font() const { return font_; }
+    int dpi() const { return dpi_; }
 
     // Replaces the content; UTF-8 with CR LF or LF line ends.
     void set_script(std::string_view utf8);

@@ -12,6 +12,7 @@
 #include "script/ros_date.hpp"
 #include "version.hpp"
 #include "win/MainWindow.hpp"
+#include "win/PageState.hpp"
 #include "win/PageView.hpp"
 #include "win/RouterOsChoice.hpp"
 #include "win/ScriptPane.hpp"
@@ -19,19 +20,15 @@
 #include "win/Text.hpp"
 
 namespace vorlix::win {
-namespace {
 
 using nlohmann::json;
 
-// The page's form as its form file holds it, and the text of its own script pane where it has one.
 json page_state(const PageView& view) {
     json state{{"form", json::parse(form_file_text(view.spec(), view.collect(), kVersion, window_routeros()))}};
     if (const ScriptPane* pane = view.scriptPane()) state["editor"] = pane->script();
     return state;
 }
 
-// Loads what page_state kept into the page as 载入表单 does; a part that no longer fits the page (another
-// version of the program) is passed over.
 void restore_page(PageView& view, const json& state) {
     if (const auto form = state.find("form"); form != state.end() && form->is_object()) {
         SystemRandom random;
@@ -42,6 +39,8 @@ void restore_page(PageView& view, const json& state) {
     if (const auto editor = state.find("editor"); editor != state.end() && editor->is_string())
         if (ScriptPane* pane = view.scriptPane()) pane->set_script(editor->get<std::string>());
 }
+
+namespace {
 
 int int_at(const json& object, const char* key) {
     const auto it = object.find(key);

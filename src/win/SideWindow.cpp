@@ -28,13 +28,14 @@ void register_class() {
 
 SideWindow::SideWindow(const PageEntry& entry, HWND owner, const PressSettings& settings, const LanguagePack* pack,
                        std::string data_dir)
-    : data_dir_(std::move(data_dir)) {
+    : entry_(entry), settings_(settings), data_dir_(std::move(data_dir)) {
+    if (pack != nullptr) pack_ = *pack;
     register_class();
     window_ = CreateWindowExW(kExStyle, kSideClass, shown(entry.spec->caption).c_str(), kStyle, CW_USEDEFAULT,
                               CW_USEDEFAULT, 600, 400, owner, nullptr, GetModuleHandleW(nullptr), nullptr);
-    page_ = std::make_unique<PageView>(window_, entry, settings, pack);
-    ShowWindow(page_->window(), SW_SHOW);
     dpi_ = window_dpi(window_);
+    page_ = std::make_unique<PageView>(window_, entry, settings, pack, dpi_);
+    ShowWindow(page_->window(), SW_SHOW);
     form_buttons_ = create_form_buttons(window_, fonts(dpi_).ui);
     if (pack != nullptr) {
         apply_language_pack(form_buttons_.save, frame::save_form, ControlKind::button, *pack);
@@ -98,6 +99,16 @@ LRESULT CALLBACK SideWindow::proc(HWND window, UINT message, WPARAM w, LPARAM l)
             else if (reinterpret_cast<HWND>(l) == self->form_buttons_.load && HIWORD(w) == BN_CLICKED)
                 load_form_asking(*self->page_, self->form_buttons_.load, self->data_dir_);
             return 0;
+        case WM_DPICHANGED: {
+            self->change_dpi(HIWORD(w));
+            const auto* suggested = reinterpret_cast<const RECT*>(l);
+            SetWindowPos(window, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+                         suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+            RECT client{};
+            GetClientRect(window, &client);
+            self->layout(client.right, client.bottom);
+            return 0;
+        }
         case WM_CLOSE:
             // Hidden, not destroyed: what the user entered waits for the next opening.
             ShowWindow(window, SW_HIDE);
@@ -118,14 +129,14 @@ void set_editor_font(ScriptPane& pane, const LOGFONTW& font) {
     HFONT f = CreateFontIndirectW(&font);
     if (f == nullptr) return;
     made.push_back(f);
-    pane.set_fonts(f, window_dpi(pane.window()));
+    pane.set_fonts(f, pane.dpi());
 }
 
 bool choose_editor_font(ScriptPane& pane, HWND owner) {
     LOGFONTW font{};
     auto current = reinterpret_cast<HFONT>(SendMessageW(pane.edit(), WM_GETFONT, 0, 0));
     if (current == nullptr || GetObjectW(current, sizeof font, &font) == 0)
-        GetObjectW(fonts(window_dpi(pane.window())).mono, sizeof font, &font);
+        GetObjectW(fonts(pane.dpi()).mono, sizeof font, &font);
     CHOOSEFONTW choice{};
     choice.lStructSize = sizeof choice;
     choice.hwndOwner = owner;

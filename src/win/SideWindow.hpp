@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "win/FormFiles.hpp"
@@ -35,11 +36,19 @@ public:
 
     // Shows the window, restores it when minimised and brings it to the front.
     void present();
+    // The DPI the window is laid out for.
+    int dpi() const { return dpi_; }
 
 private:
     static LRESULT CALLBACK proc(HWND, UINT, WPARAM, LPARAM);
     void layout(int width, int height);
+    // Moved to a monitor of another DPI (DpiChange.cpp): the page built again at it, keeping what the user
+    // filled in and the editor's font.
+    void change_dpi(int dpi);
 
+    const PageEntry& entry_;
+    PressSettings settings_;
+    std::optional<LanguagePack> pack_;  // the Traditional interface's
     HWND window_ = nullptr;
     FormButtons form_buttons_;
     std::string data_dir_;
