@@ -48,15 +48,11 @@ TEST(FirewallCli, MultiLineBoxesTakeTheirLinesFromSet) {
               "/ip firewall address-list add address=1.1.1.1 list=\"MavekList\" disabled=no\r\n"
               "/ip firewall address-list add address=2.2.2.0/24 list=\"MavekList\" disabled=no");
 
-    // An empty box, or one of blank lines: nothing to write, and the command line says so and fails
-    // rather than print an empty script.
-    for (const char* box : {"", "\r\n \r\n"}) {
-        SCOPED_TRACE(box);
-        const CliRun empty = cli({"generate", "按钮_46生成脚本", "--set", std::string("编辑框_46ip地址列表=") + box});
-        EXPECT_EQ(empty.code, 1);
-        EXPECT_EQ(empty.out, "");
-        EXPECT_NE(empty.err.find("IP地址列表为空"), std::string::npos) << empty.err;
-    }
+    // An empty box: nothing to write, and the command line says so and fails rather than print nothing.
+    const CliRun empty = cli({"generate", "按钮_46生成脚本"});
+    EXPECT_EQ(empty.code, 1);
+    EXPECT_EQ(empty.out, "");
+    EXPECT_NE(empty.err.find("IP地址列表为空"), std::string::npos) << empty.err;
 
     const CliRun cleared = cli({"generate", "按钮_46清空ip", "--set", "编辑框_46ip地址列表=1.1.1.1"});
     EXPECT_EQ(cleared.code, 0) << cleared.err;

@@ -166,12 +166,9 @@ Outcome run_list_entry(const Form& form, Env&) {
 Outcome run_batch(const Form& form, Env&) {
     Outcome o;
     o.script = generate_batch_list({.addresses = form.text(name::batch_box), .list = batch_name_of(form)});
-    // An empty box (or one of blank lines) leaves the window's script as it is; a caller of the command
-    // line must not take the empty answer for a script.
-    if (!o.script || o.script->empty()) {
-        o.script.reset();
-        o.declined = "IP地址列表为空,没有可生成的脚本:请每行填写一个IP地址或网段";
-    }
+    // An empty box leaves the window's script as it is; a caller of the command line must not take the
+    // empty answer for a script. (A box of blank lines writes the empty script: the pane is emptied.)
+    if (!o.script) o.declined = "IP地址列表为空,没有可生成的脚本:请每行填写一个IP地址或网段";
     return o;
 }
 
