@@ -26,6 +26,7 @@
 
 #include "app/Fonts.hpp"
 #include "app/MainWindow.hpp"
+#include "app/MessageBox.hpp"
 #include "app/Notices.hpp"
 #include "app/PageView.hpp"
 #include "app/QtTranslations.hpp"
@@ -108,6 +109,11 @@ int takeSideWindowScreenshot(const QString& file, const QString& caption, const 
                     kUsageError);
     side->setAttribute(Qt::WA_DontShowOnScreen);
     side->show();
+    // Messages of the presses are written out, not shown: nobody is there to close a box.
+    vorlix::setMessageHook([](const vorlix::Message& m) {
+        std::fprintf(stderr, "vorlix: message: %s\n", m.text.c_str());
+        return m.icon == vorlix::MessageIcon::yes_no ? QMessageBox::Yes : QMessageBox::Ok;
+    });
     if (!formFile.isEmpty())
         if (const std::optional<QString> error = fillView(side->page(), formFile)) return fail(*error, kUsageError);
     for (const QString& name : presses) {
