@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QLabel>
 
+#include "app/Language.hpp"
 #include "app/QtText.hpp"
 #include "generators/all_pages.hpp"
 
@@ -57,7 +58,7 @@ QCommandLinkButton* AreaIndex::entry(int inner) const {
 }
 
 QWidget* createUnbuiltNotice(QWidget* parent) {
-    auto* notice = new QLabel(QStringLiteral("此页尚未完成,以后的版本会加上。"), parent);
+    auto* notice = new QLabel(shownText(QStringLiteral("此页尚未完成,以后的版本会加上。")), parent);
     notice->setObjectName(QStringLiteral("标签_尚未完成"));
     notice->setAlignment(Qt::AlignCenter);
     notice->setEnabled(false);  // in the muted colour of text that cannot be used

@@ -133,9 +133,11 @@ void writeMultiLine(QWidget* w, const ControlSpec&, const FieldValue& v) {
 void readNothing(const QWidget*, const ControlSpec&, FieldValue&) {}
 void writeNothing(QWidget*, const ControlSpec&, const FieldValue&) {}
 
+// A text a binding writes is the program's own, Simplified as the tables are: the Traditional interface
+// shows it converted, as the pack gave the first one.
 void writeCaption(QWidget* w, const ControlSpec&, const FieldValue& v) {
-    if (auto* label = qobject_cast<QLabel*>(w)) label->setText(qs(v.text));
-    if (auto* button = qobject_cast<QPushButton*>(w)) button->setText(shownCaption(qs(v.text)));
+    if (auto* label = qobject_cast<QLabel*>(w)) label->setText(shownText(qs(v.text)));
+    if (auto* button = qobject_cast<QPushButton*>(w)) button->setText(shownCaption(shownText(qs(v.text))));
 }
 
 QWidget* createLabel(WidgetHost& host, const ControlSpec& c, int) {
@@ -216,7 +218,7 @@ QWidget* createGroupBox(WidgetHost& host, const ControlSpec& c, int) {
     return box;
 }
 void writeGroupBox(QWidget* w, const ControlSpec&, const FieldValue& v) {
-    static_cast<QGroupBox*>(w)->setTitle(shownCaption(qs(v.text)));
+    static_cast<QGroupBox*>(w)->setTitle(shownCaption(shownText(qs(v.text))));
 }
 
 QWidget* createPanel(WidgetHost& host, const ControlSpec&, int) {

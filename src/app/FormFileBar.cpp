@@ -9,6 +9,7 @@
 
 #include "app/FormFiles.hpp"
 #include "app/FormLoadDialog.hpp"
+#include "app/Language.hpp"
 #include "app/MessageBox.hpp"
 #include "app/PageView.hpp"
 #include "app/QtText.hpp"
@@ -27,11 +28,12 @@ FormFileBar::FormFileBar(std::function<PageView*()> currentPage, QWidget* parent
     m_save = new QToolButton(this);
     m_save->setText(qs(buttons.find(frame::save_form)->text));
     m_save->setObjectName(qs(frame::save_form));
-    m_save->setToolTip(QStringLiteral("把本页填写的内容保存为表单文件, 以后可再载入, 或交给 vorlix-cli --form"));
+    m_save->setToolTip(
+        shownText(QStringLiteral("把本页填写的内容保存为表单文件, 以后可再载入, 或交给 vorlix-cli --form")));
     m_load = new QToolButton(this);
     m_load->setText(qs(buttons.find(frame::load_form)->text));
     m_load->setObjectName(qs(frame::load_form));
-    m_load->setToolTip(QStringLiteral("用表单文件填写本页"));
+    m_load->setToolTip(shownText(QStringLiteral("用表单文件填写本页")));
     // Compact, so that the outer tabs beside them keep their room.
     for (QToolButton* b : {m_save, m_load}) {
         b->setToolButtonStyle(Qt::ToolButtonTextOnly);

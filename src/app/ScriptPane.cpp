@@ -127,6 +127,10 @@ QString ScriptPane::generatedStatus(std::string_view utf8) {
 }
 
 void ScriptPane::showStatus(const QString& text, int msec) {
+    showShownStatus(shownText(text), msec);
+}
+
+void ScriptPane::showShownStatus(const QString& shown, int msec) {
     if (m_status == nullptr) {
         // Built on the first press, not with the pane: the window starts without it.
         m_status = new QLabel(this);
@@ -145,10 +149,10 @@ void ScriptPane::showStatus(const QString& text, int msec) {
         });
     }
     // One line: a refusal's text may run over several.
-    QString line = shownText(text);
+    QString line = shown;
     line.replace(QLatin1Char('\n'), QLatin1Char(' '));
     m_statusLine = line.simplified();
-    m_status->setToolTip(shownText(text));
+    m_status->setToolTip(shown);
     m_status->setText(m_statusLine);  // its height, before placeStatus cuts it to the width
     m_status->show();
     updateGutterWidth();
@@ -292,7 +296,9 @@ bool ScriptPane::saveTo(const QString& path) {
         path, QByteArray(gbk.bytes.data(), static_cast<qsizetype>(gbk.bytes.size())), NewFile::owner);
     if (error.isEmpty()) {
         // Where the file went, in full: the dialog may have added an extension or followed a link.
-        showStatus(QStringLiteral("已保存到 %1").arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())));
+        // The program's words in the interface's language, the path as it is on disk.
+        showShownStatus(
+            shownText(QStringLiteral("已保存到 %1")).arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())));
         return true;
     }
     showMessage({.text = QStringLiteral("无法保存文件 %1").arg(error).toStdString(), .icon = MessageIcon::error},
@@ -313,8 +319,16 @@ void ScriptPane::openFile(const QString& path) {
                     window());
         return;
     }
-    QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly)) bytes = file.readAll();
+    // A file that cannot be read (gone, no permission, a folder) is reported; the pane keeps its text.
+    if (!file.open(QIODevice::ReadOnly)) {
+        showMessage({.text = QStringLiteral("无法打开文件 %1: %2")
+                                 .arg(QDir::toNativeSeparators(path), file.errorString())
+                                 .toStdString(),
+                     .icon = MessageIcon::error},
+                    window());
+        return;
+    }
+    const QByteArray bytes = file.readAll();
     setScript(decode_dropped_file(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))));
 }
 
@@ -325,7 +339,7 @@ int ScriptPane::replaceAll(const QString& from, const QString& to) {
     int count = 0;
     for (qsizetype at = text.indexOf(from); at >= 0; at = text.indexOf(from, at + from.size())) ++count;
     if (count == 0) {
-        showStatus(QStringLiteral("未找到“%1”,没有替换").arg(from));
+        showShownStatus(shownText(QStringLiteral("未找到“%1”,没有替换")).arg(from));
         return 0;
     }
     QString replaced = text;
@@ -338,7 +352,8 @@ int ScriptPane::replaceAll(const QString& from, const QString& to) {
     cursor.insertText(replaced);
     cursor.endEditBlock();
     verticalScrollBar()->setValue(scrolled);
-    showStatus(QStringLiteral("已将 %1 处“%2”替换为“%3”").arg(count).arg(from, to));
+    // The user's words as typed: only the program's own are converted in the Traditional interface.
+    showShownStatus(shownText(QStringLiteral("已将 %1 处“%2”替换为“%3”")).arg(count).arg(from, to));
     return count;
 }
 

@@ -74,6 +74,9 @@ private:
     void updateGutter(const QRect& rect, int dy);
     void paintGutter(QPaintEvent* event);
     void placeStatus();
+    // The status line with a text already in the interface's language (a path or typed words in it
+    // are shown as they are).
+    void showShownStatus(const QString& shown, int msec = kStatusMsec);
 
     QWidget* m_gutter = nullptr;
     QLabel* m_status = nullptr;

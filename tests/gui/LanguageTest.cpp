@@ -168,6 +168,28 @@ TEST_F(LanguageTest, ListTitlesStatusAndMessagesSpeakTraditional) {
     EXPECT_TRUE(link->text().contains(QStringLiteral("服務商網站: https://"))) << link->text().toStdString();
 }
 
+// What a page writes after it is built (a binding's label, a status line) speaks Traditional too, but a
+// path or the words the user typed stay as they are.
+TEST_F(LanguageTest, LaterTextsSpeakTraditionalAndTypedWordsStay) {
+    choose("1");
+    MainWindow window;
+    PageView* mac = test::openPage(window, "MAC相关工具");
+    ASSERT_NE(mac, nullptr);
+    find<QLineEdit>(mac, "编辑框_81查询mac")->setText(QStringLiteral("00-11-22-33-44-55"));
+    find<QPushButton>(mac, "按钮_81查询")->click();
+    EXPECT_EQ(find<QLabel>(mac, "标签_81厂商")->text(), QStringLiteral("未查到該地址的廠商"));
+
+    window.scriptPane()->setScript("/user add name=用户 comment=用户");
+    EXPECT_EQ(window.scriptPane()->replaceAll(QStringLiteral("用户"), QStringLiteral("账户")), 2);
+    EXPECT_EQ(window.scriptPane()->statusText(), QStringLiteral("已將 2 處“用户”替換為“账户”"));
+    EXPECT_EQ(window.scriptPane()->replaceAll(QStringLiteral("用户"), QStringLiteral("x")), 0);
+    EXPECT_EQ(window.scriptPane()->statusText(), QStringLiteral("未找到“用户”,沒有替換"));
+
+    const auto* save = find<QAbstractButton>(&window, "按钮_保存表单");
+    ASSERT_NE(save, nullptr);
+    EXPECT_TRUE(save->toolTip().contains(QStringLiteral("表單文件"))) << save->toolTip().toStdString();
+}
+
 // The inputs of a line above a page's list of lines are labelled from the pack too.
 TEST_F(LanguageTest, LineInputLabelsAreTranslated) {
     choose("1");

@@ -283,8 +283,15 @@ TEST_F(ScriptPaneTest, DroppedFilesAreDecoded) {
         pane.openFile(file);
         EXPECT_EQ(pane.script(), c.want);
     }
-    pane.openFile(path("missing.rsc"));
-    EXPECT_EQ(pane.script(), "");  // an unreadable file empties the pane
+    // A file that cannot be read is reported, and the pane keeps what it holds.
+    {
+        test::MessageRecorder messages;
+        pane.openFile(path("missing.rsc"));
+        EXPECT_EQ(pane.script(), "# 中文");
+        ASSERT_EQ(messages.seen.size(), 1u);
+        EXPECT_EQ(messages.seen[0].icon, MessageIcon::error);
+        EXPECT_NE(messages.seen[0].text.find("missing.rsc"), std::string::npos) << messages.seen[0].text;
+    }
 
     // Through a real drop on the editor.
     const QString file = path("real drop.rsc");
