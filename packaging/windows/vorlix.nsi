@@ -1,6 +1,7 @@
 ; The Windows installer: vorlix.exe and vorlix-cli.exe for the current user (no administrator rights),
-; a Start-menu entry and an uninstaller listed in Windows' installed programs. scripts/package-windows
-; builds it with makensis, giving VERSION, STAGE (the folder of the files to install) and OUTFILE.
+; the IEEE registry the MAC vendor lookup reads in the folder ieee-data beside them, a Start-menu entry
+; and an uninstaller listed in Windows' installed programs. scripts/package-windows builds it with
+; makensis, giving VERSION, STAGE (the folder of the files to install) and OUTFILE.
 Unicode true
 Target amd64-unicode
 RequestExecutionLevel user
@@ -36,6 +37,13 @@ VIAddVersionKey /LANG=${LANG_SIMPCHINESE} "FileDescription" "${PRODUCT} ${VERSIO
 VIAddVersionKey /LANG=${LANG_SIMPCHINESE} "LegalCopyright" "见 LICENSE"
 
 Section "Vorlix"
+    SetOutPath "$INSTDIR\ieee-data"
+    File "${STAGE}\ieee-data\oui.csv"
+    File "${STAGE}\ieee-data\mam.csv"
+    File "${STAGE}\ieee-data\oui36.csv"
+    File "${STAGE}\ieee-data\iab.csv"
+    File "${STAGE}\ieee-data\copyright.txt"
+    ; The programs' folder is the working folder of the shortcuts made below.
     SetOutPath "$INSTDIR"
     File "${STAGE}\vorlix.exe"
     File "${STAGE}\vorlix-cli.exe"
@@ -61,6 +69,12 @@ Section "Uninstall"
     Delete "$INSTDIR\vorlix-cli.exe"
     Delete "$INSTDIR\README.md"
     Delete "$INSTDIR\LICENSE"
+    Delete "$INSTDIR\ieee-data\oui.csv"
+    Delete "$INSTDIR\ieee-data\mam.csv"
+    Delete "$INSTDIR\ieee-data\oui36.csv"
+    Delete "$INSTDIR\ieee-data\iab.csv"
+    Delete "$INSTDIR\ieee-data\copyright.txt"
+    RMDir "$INSTDIR\ieee-data"
     Delete "$INSTDIR\uninstall.exe"
     RMDir "$INSTDIR"
     Delete "$SMPROGRAMS\Vorlix\Vorlix.lnk"

@@ -2,6 +2,12 @@
 
 #include "script/files.hpp"
 
+#ifdef _WIN32
+#include <windows.h>
+
+#include "script/encoding.hpp"
+#endif
+
 namespace vorlix {
 namespace {
 
@@ -113,10 +119,37 @@ std::optional<std::vector<std::string>> read_registry(const std::string& locatio
     return listings;
 }
 
+#ifdef _WIN32
+// The folder of the running program, as UTF-8 (an install path may hold any character); "" when
+// Windows does not say.
+std::string program_folder() {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length == 0) return {};
+        if (length < path.size()) {
+            path.resize(length);
+            break;
+        }
+        path.resize(path.size() * 2);  // cut short: a longer buffer
+    }
+    const std::size_t slash = path.find_last_of(L"\\/");
+    if (slash == std::wstring::npos) return {};
+    path.resize(slash);
+    return wide_to_utf8(path);
+}
+#endif
+
 }  // namespace
 
 std::vector<std::string> default_mac_registry_locations() {
+#ifdef _WIN32
+    const std::string folder = program_folder();
+    if (folder.empty()) return {};
+    return {folder + "\\" + std::string(kWindowsRegistryFolder)};
+#else
     return {"/var/lib/ieee-data", "/usr/share/ieee-data"};
+#endif
 }
 
 std::vector<std::string> mac_registry_locations(const std::string& named) {

@@ -42,7 +42,7 @@ TEST(MacVendorCli, MissingRegistryNamesThePackage) {
     const CliRun r = cli({"mac-vendor", "--registry", kRegistry + "/missing", "00:01:6C:06:A6:29"});
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.out, "");
-    EXPECT_NE(r.err.find("ieee-data"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("apt install ieee-data"), std::string::npos) << r.err;
 }
 
 }  // namespace

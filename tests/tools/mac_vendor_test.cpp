@@ -97,7 +97,8 @@ TEST(MacVendor, RegistryLocations) {
     const VendorTexts texts = vendor_texts(lookup);
     EXPECT_EQ(texts.mac, "00:01:6C:06:A6:29");
     EXPECT_EQ(texts.vendor, kNoRegistryVendor);
-    EXPECT_NE(texts.address.find("ieee-data"), std::string::npos);
+    EXPECT_EQ(texts.address, kNoRegistryHint);
+    EXPECT_NE(texts.address.find("apt install ieee-data"), std::string::npos);
     EXPECT_EQ(lookup_mac_vendor("00:01:6C:06:A6:29", {}).status, VendorLookup::Status::no_registry);
 
     // A single listing given as a file is a registry of its own.

@@ -7,6 +7,7 @@ source_dir=$1 build=$2 wine=$3 version=$4
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
 cp "$build/vorlix.exe" "$build/vorlix-cli.exe" "$source_dir/README.md" "$source_dir/LICENSE" "$stage/"
+"$source_dir/packaging/windows/ieee-data.sh" "$stage"
 makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DSTAGE="$stage" -DOUTFILE="$stage/setup.exe" \
     -DICON="$build/generated/win/vorlix.ico" "$source_dir/packaging/windows/vorlix.nsi" >/dev/null
 "$source_dir/scripts/check-windows-installer" "$wine" "$stage/setup.exe" "$version"
