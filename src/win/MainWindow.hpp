@@ -43,6 +43,9 @@ public:
     PageView* page_view(int outer, int inner) const;
     PageView* current_page() const;
     // The text of the frame around the tabs: the selected tree item's.
+    // The field of the page shown that Tab from the tree goes to: its first in the order Tab walks;
+    // null where the page has none (an area's index, a page not built).
+    HWND first_field() const;
     std::wstring frame_title() const;
 
     // The side window with that caption, built at its first use (not shown); null for an unknown one.
@@ -99,6 +102,8 @@ private:
     // The language (Language.cpp): the pack's texts on the window's own controls, and the switch.
     void apply_language(const LanguagePack& pack);
     void switch_language();
+    // After a click on a tab: the tree selects the page shown and the frame is titled with it.
+    void follow_tabs();
     std::wstring tree_item_text(int index) const;
 
     PressSettings settings_;
@@ -130,3 +135,4 @@ private:
 };
 
 }  // namespace vorlix::win
+    bool following_tabs_ = false;  // the tree selects what the tabs show: no navigation of its own

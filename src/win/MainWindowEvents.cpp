@@ -126,7 +126,8 @@ LRESULT MainWindow::handle(UINT message, WPARAM w, LPARAM l) {
             const auto* hdr = reinterpret_cast<const NMHDR*>(l);
             if (hdr->hwndFrom == tree_ && hdr->code == TVN_SELCHANGEDW) {
                 const auto* change = reinterpret_cast<const NMTREEVIEWW*>(l);
-                navigate(static_cast<int>(change->itemNew.lParam));
+                if (!following_tabs_ && change->itemNew.hItem != nullptr)
+                    navigate(static_cast<int>(change->itemNew.lParam));
             } else if (hdr->hwndFrom == tree_ && hdr->code == NM_CLICK) {
                 // A click on the item that is already selected brings its page back after the tabs were used.
                 TVHITTESTINFO hit{};
@@ -143,7 +144,11 @@ LRESULT MainWindow::handle(UINT message, WPARAM w, LPARAM l) {
                 show_area(static_cast<int>(SendMessageW(outer_tabs_, TCM_GETCURSEL, 0, 0)));
             } else if (hdr->code == TCN_SELCHANGE) {
                 for (std::size_t o = 0; o < inner_tabs_.size(); ++o)
-                    if (inner_tabs_[o] == hdr->hwndFrom) show_area(static_cast<int>(o));
+                    if (inner_tabs_[o] == hdr->hwndFrom) {
+                        show_area(static_cast<int>(o));
+                        follow_tabs();
+                    }
+                follow_tabs();
             }
             return 0;
         }
