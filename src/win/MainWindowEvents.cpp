@@ -13,6 +13,7 @@
 #include "win/MainWindow.hpp"
 #include "win/RouterOsChoice.hpp"
 #include "win/ScriptPane.hpp"
+#include "win/SingleInstance.hpp"
 #include "win/Text.hpp"
 #include "win/Ui.hpp"
 
@@ -82,6 +83,12 @@ bool MainWindow::on_splitter(UINT message, LPARAM l) {
 
 LRESULT MainWindow::handle(UINT message, WPARAM w, LPARAM l) {
     if (on_splitter(message, l)) return 0;
+    // A later start asks this window forward. Handled here and not only in the program's own loop: while
+    // a message box or a file dialog is open, theirs runs and hands the request to this procedure.
+    if (message == SingleInstance::show_request()) {
+        bring_to_front(window_);
+        return 0;
+    }
     switch (message) {
         case WM_SETCURSOR: {
             POINT at{};
