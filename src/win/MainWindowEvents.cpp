@@ -107,14 +107,10 @@ LRESULT MainWindow::handle(UINT message, WPARAM w, LPARAM l) {
             layout();
             return 0;
         case WM_GETMINMAXINFO: {
-            // Never smaller than the default size (or the screen's room, where that is less).
             auto* info = reinterpret_cast<MINMAXINFO*>(l);
-            RECT least{0, 0, scale(kDefaultWidth, dpi_), scale(kDefaultHeight, dpi_)};
-            AdjustWindowRectEx(&least, WS_OVERLAPPEDWINDOW, FALSE, WS_EX_CONTROLPARENT);
-            RECT work{};
-            SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-            info->ptMinTrackSize.x = std::min(least.right - least.left, work.right - work.left);
-            info->ptMinTrackSize.y = std::min(least.bottom - least.top, work.bottom - work.top);
+            const SIZE least = least_size();
+            info->ptMinTrackSize.x = least.cx;
+            info->ptMinTrackSize.y = least.cy;
             return 0;
         }
         case WM_DPICHANGED: {
@@ -149,13 +145,13 @@ LRESULT MainWindow::handle(UINT message, WPARAM w, LPARAM l) {
                 }
             } else if (hdr->code == TCN_SELCHANGE && hdr->hwndFrom == outer_tabs_) {
                 show_area(static_cast<int>(SendMessageW(outer_tabs_, TCM_GETCURSEL, 0, 0)));
+                follow_tabs();
             } else if (hdr->code == TCN_SELCHANGE) {
                 for (std::size_t o = 0; o < inner_tabs_.size(); ++o)
                     if (inner_tabs_[o] == hdr->hwndFrom) {
                         show_area(static_cast<int>(o));
                         follow_tabs();
                     }
-                follow_tabs();
             }
             return 0;
         }
@@ -176,7 +172,11 @@ LRESULT MainWindow::handle(UINT message, WPARAM w, LPARAM l) {
         case WM_DESTROY:
             // Only a close the user confirmed ends the program; a window a test or the screenshot mode
             // made and destroys leaves the message loop to its caller.
-            if (exit_confirmed_) PostQuitMessage(0);
+            if (exit_confirmed_) {
+                // Not being able to keep it costs the user only the window's place next time.
+                save_placement();
+                PostQuitMessage(0);
+            }
             return 0;
         default:
             break;

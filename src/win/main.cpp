@@ -256,7 +256,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
     vorlix::win::Tray tray(LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1)),
                            {.show_window = [&window] { vorlix::win::bring_to_front(window.window()); },
                             .quit = [&window] { PostMessageW(window.window(), WM_CLOSE, 0, 0); }});
-    ShowWindow(window.window(), show);
+    ShowWindow(window.window(), window.restore_placement(show));  // where the user left it last time
     UpdateWindow(window.window());
     window.restore_session();  // what was filled in before a language switch restarted the program
     if (o.smoke) {
