@@ -4,7 +4,9 @@
 //       shows the main window with the page of that navigation text or caption (or tree item N),
 //       first filled from a form file as 载入表单 reads it and its buttons pressed in turn, and
 //       writes the window as the screen shows it to a PNG file.
-//   vorlix.exe --smoke    shows the main window, handles the messages waiting, and ends (start-up timing)
+//   vorlix.exe --smoke    shows the main window, handles the messages waiting, and ends (start-up timing);
+//                         it neither gives way to a running program nor keeps a later start from running
+//   vorlix.exe --help | --version     the usage, or "vorlix X", on standard output
 //   vorlix.exe --screenshot FILE.png --window CAPTION [--form FILE] [--press BUTTON]...
 //       the same for the side window of that caption.
 #include <windows.h>

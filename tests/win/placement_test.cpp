@@ -110,16 +110,16 @@ TEST(WindowPlacement, AMaximisedWindowOpensMaximisedAndKeepsItsNormalPlace) {
     EXPECT_EQ(text(normal_place(again.window())), text(normal));
 }
 
-// What cannot be used falls back to the default place: a screen that is no longer there, a size below
-// the least the window takes, a value that is not one.
+// What cannot be used falls back to the default place, and is not shown maximised either: a screen that
+// is no longer there, a size below the least the window takes, a value that is not one.
 TEST(WindowPlacement, APlaceThatCannotBeUsedNowGivesTheDefault) {
     struct Case {
         const char* why;
         std::string value;
     } cases[] = {
-        {"on a monitor that was removed", "5000,40,6010,820,0"},
-        {"above every screen", "40,-3000,1050,-2200,0"},
-        {"smaller than the window can be", "40,40,340,240,0"},
+        {"on a monitor that was removed", "5000,40,6010,820,1"},
+        {"above every screen", "40,-3000,1050,-2200,1"},
+        {"smaller than the window can be", "40,40,340,240,1"},
         {"damaged", "40,40,1050,8"},
     };
     for (const Case& c : cases) {
