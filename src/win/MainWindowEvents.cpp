@@ -169,6 +169,11 @@ LRESULT MainWindow::handle(UINT message, WPARAM w, LPARAM l) {
                 window_ = nullptr;
             }
             return 0;
+        case WM_ENDSESSION:
+            // Windows ends (shut down, signed out) with the program running: no close comes, the place
+            // is kept now.
+            if (w != FALSE) save_placement();
+            return 0;
         case WM_DESTROY:
             // Only a close the user confirmed ends the program; a window a test or the screenshot mode
             // made and destroys leaves the message loop to its caller.

@@ -84,6 +84,18 @@ TEST(WindowPlacement, TheNextStartOpensWhereTheLastOneWasLeft) {
     EXPECT_EQ(again.script_pane()->height(), pane);
 }
 
+// Windows shutting down or the user signing out ends the program without a close: the place is kept then.
+TEST(WindowPlacement, TheEndOfTheSessionKeepsThePlace) {
+    Folder dir(L"vorlix-位置-");
+    win::MainWindow window(fixed_settings(), dir.utf8());
+    ShowWindow(window.window(), SW_SHOWNA);
+    SetWindowPos(window.window(), nullptr, 31, 33, 1020, 810, SWP_NOZORDER | SWP_NOACTIVATE);
+    SendMessageW(window.window(), WM_ENDSESSION, FALSE, 0);  // the shutdown was called off
+    EXPECT_EQ(read_setting(dir.utf8(), win::kWindowPlaceKey), "");
+    SendMessageW(window.window(), WM_ENDSESSION, TRUE, 0);
+    EXPECT_EQ(read_setting(dir.utf8(), win::kWindowPlaceKey), text(normal_place(window.window())) + ",0");
+}
+
 TEST(WindowPlacement, AMaximisedWindowOpensMaximisedAndKeepsItsNormalPlace) {
     Folder dir(L"vorlix-位置-");
     RECT normal{};
