@@ -1,5 +1,6 @@
 #include "win/FormFiles.hpp"
 
+#include <commctrl.h>
 #include <commdlg.h>
 
 #include <algorithm>
@@ -143,11 +144,7 @@ void load_form_asking(PageView& view, HWND button, const std::string& data_dir) 
     std::wstring chosen;
     constexpr UINT kBrowse = 1000;
     if (!recent.empty()) {
-        HMENU menu = CreatePopupMenu();
-        for (std::size_t i = 0; i < recent.size(); ++i)
-            AppendMenuW(menu, MF_STRING, static_cast<UINT>(i + 1), widen(recent[i].path).c_str());
-        AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-        AppendMenuW(menu, MF_STRING, kBrowse, shown("浏览...").c_str());
+        HMENU menu = recent_form_menu(recent, kBrowse);
         RECT r{};
         GetWindowRect(button, &r);
         const UINT pick = static_cast<UINT>(TrackPopupMenu(
@@ -166,6 +163,19 @@ void load_form_asking(PageView& view, HWND button, const std::string& data_dir) 
                      owner);
 }
 
+HMENU recent_form_menu(const std::vector<RecentFormFile>& recent, UINT browse) {
+    HMENU menu = CreatePopupMenu();
+    for (std::size_t i = 0; i < recent.size(); ++i) {
+        const std::wstring path = widen(recent[i].path);
+        // A file moved or deleted since is shown, so that the list keeps its order, but cannot be picked.
+        const bool gone = GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES;
+        AppendMenuW(menu, MF_STRING | (gone ? MF_GRAYED : 0), static_cast<UINT>(i + 1), path.c_str());
+    }
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(menu, MF_STRING, browse, shown("浏览...").c_str());
+    return menu;
+}
+
 FormButtons create_form_buttons(HWND parent, HFONT font) {
     FormButtons b;
     for (auto [name, slot] : {std::pair{frame::save_form, &b.save}, std::pair{frame::load_form, &b.load}}) {
@@ -173,6 +183,22 @@ FormButtons create_form_buttons(HWND parent, HFONT font) {
                                 WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | BS_PUSHBUTTON, 0, 0, 10, 10,
                                 parent, nullptr, GetModuleHandleW(nullptr), nullptr);
         SendMessageW(*slot, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    }
+    b.tips = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+                             CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, parent, nullptr,
+                             GetModuleHandleW(nullptr), nullptr);
+    SendMessageW(b.tips, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    for (auto [button, tip] :
+         {std::pair{b.save, "把本页填写的内容保存为表单文件, 以后可再载入, 或交给 vorlix-cli --form"},
+          std::pair{b.load, "用表单文件填写本页"}}) {
+        std::wstring text = shown(tip);
+        TOOLINFOW tool{};
+        tool.cbSize = TTTOOLINFOW_V2_SIZE;
+        tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+        tool.hwnd = parent;
+        tool.uId = reinterpret_cast<UINT_PTR>(button);
+        tool.lpszText = text.data();
+        SendMessageW(b.tips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     }
     return b;
 }

@@ -34,10 +34,16 @@ std::vector<RecentFormFile> recent_form_files(const std::string& data_dir, const
 void save_form_asking(const PageView& view, HWND owner, const std::string& data_dir);
 void load_form_asking(PageView& view, HWND button, const std::string& data_dir);
 
-// Makes the two buttons as children of `parent` with the captions of the form-file table.
+// The menu 载入表单 offers first: the recent files (command i + 1 for recent[i]), a file that is no
+// longer there greyed, then 浏览... (command `browse`). The caller destroys it.
+HMENU recent_form_menu(const std::vector<RecentFormFile>& recent, UINT browse);
+
+// Makes the two buttons as children of `parent` with the captions of the form-file table, each with a
+// tooltip that says what it does.
 struct FormButtons {
     HWND save = nullptr;
     HWND load = nullptr;
+    HWND tips = nullptr;
 };
 FormButtons create_form_buttons(HWND parent, HFONT font);
 // The width of the two buttons side by side, their height, and their placing with the right edge at `right`.

@@ -119,6 +119,28 @@ void MainWindow::create_children() {
     }
     for (HTREEITEM item : tree_items_) SendMessageW(tree_, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(item));
     measure_tree();
+    // Tab from the tree goes to the page it shows, not through the tab rows and the buttons beside them:
+    // the tree asks for the key where the page has a field to take the focus.
+    SetWindowSubclass(
+        tree_,
+        [](HWND w, UINT message, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR self) -> LRESULT {
+            auto* main = reinterpret_cast<MainWindow*>(self);
+            const bool plain = GetKeyState(VK_SHIFT) >= 0 && GetKeyState(VK_CONTROL) >= 0 && GetKeyState(VK_MENU) >= 0;
+            if (message == WM_GETDLGCODE && wp == VK_TAB && plain && main->first_field() != nullptr)
+                return DefSubclassProc(w, message, wp, lp) | DLGC_WANTTAB;
+            if (message == WM_KEYDOWN && wp == VK_TAB && plain) {
+                if (HWND field = main->first_field()) {
+                    // As a Tab in a dialog does: the focus there and an edit box's text selected.
+                    SetFocus(field);
+                    if ((SendMessageW(field, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) != 0)
+                        SendMessageW(field, EM_SETSEL, 0, -1);
+                    return 0;
+                }
+            }
+            if (message == WM_CHAR && wp == L'\t') return 0;  // the Tab above, not a character
+            return DefSubclassProc(w, message, wp, lp);
+        },
+        1, reinterpret_cast<DWORD_PTR>(this));
 
     outer_tabs_ = add("选择夹1", WC_TABCONTROLW, WS_TABSTOP);
     const std::vector<Area>& areas = registry().areas();
@@ -294,6 +316,34 @@ void MainWindow::navigate(int index) {
     show_area(item.outer);
 }
 
+void MainWindow::follow_tabs() {
+    const int outer = static_cast<int>(SendMessageW(outer_tabs_, TCM_GETCURSEL, 0, 0));
+    if (outer < 0 || outer >= static_cast<int>(inner_tabs_.size())) return;
+    HWND inner_tabs = inner_tabs_[static_cast<std::size_t>(outer)];
+    const int inner = static_cast<int>(SendMessageW(inner_tabs, TCM_GETCURSEL, 0, 0));
+    // The tree shows the page the tabs chose, and the frame says which; a page only its tab reaches has
+    // no item, so none is selected and the frame takes the tab's caption.
+    int index = -1;
+    const std::vector<TreeItem>& items = registry().tree();
+    for (std::size_t i = 0; i < items.size() && index < 0; ++i)
+        if (items[i].outer == outer && items[i].inner == inner) index = static_cast<int>(i);
+    following_tabs_ = true;
+    SendMessageW(tree_, TVM_SELECTITEM, TVGN_CARET,
+                 reinterpret_cast<LPARAM>(index >= 0 ? tree_items_[static_cast<std::size_t>(index)] : nullptr));
+    following_tabs_ = false;
+    if (index >= 0) {
+        SetWindowTextW(frame_, tree_item_text(index).c_str());
+        return;
+    }
+    wchar_t caption[256] = {};
+    TCITEMW tab{};
+    tab.mask = TCIF_TEXT;
+    tab.pszText = caption;
+    tab.cchTextMax = 256;
+    SendMessageW(inner_tabs, TCM_GETITEMW, static_cast<WPARAM>(inner), reinterpret_cast<LPARAM>(&tab));
+    SetWindowTextW(frame_, caption);
+}
+
 void MainWindow::show_page(int outer, int inner) {
     const std::vector<TreeItem>& items = registry().tree();
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -307,6 +357,7 @@ void MainWindow::show_page(int outer, int inner) {
     SendMessageW(inner_tabs_[static_cast<std::size_t>(outer)], TCM_SETCURSEL, static_cast<WPARAM>(inner), 0);
     SendMessageW(outer_tabs_, TCM_SETCURSEL, static_cast<WPARAM>(outer), 0);
     show_area(outer);
+    follow_tabs();
 }
 
 // Shows outer tab `outer` with its current inner page, built if need be, and hides every other page.
@@ -324,6 +375,14 @@ void MainWindow::show_area(int outer) {
     layout();
     // The form-file buttons act on a built page only.
     for (HWND b : {form_buttons_.save, form_buttons_.load}) EnableWindow(b, current_page() != nullptr);
+}
+
+HWND MainWindow::first_field() const {
+    const PageView* page = current_page();
+    if (page == nullptr || !IsWindowVisible(page->window())) return nullptr;
+    // The first control of the page in the order Tab walks, as a dialog finds it.
+    HWND field = GetNextDlgTabItem(page->window(), nullptr, FALSE);
+    return field != nullptr && IsChild(page->window(), field) ? field : nullptr;
 }
 
 PageView* MainWindow::page_view(int outer, int inner) const {

@@ -8,6 +8,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,9 @@ public:
     // The page at (outer, inner) once shown, else null; the page shown now.
     PageView* page_view(int outer, int inner) const;
     PageView* current_page() const;
+    // The field of the page shown that Tab from the tree goes to: its first in the order Tab walks;
+    // null where the page has none (an area's index, a page not built).
+    HWND first_field() const;
     // The text of the frame around the tabs: the selected tree item's.
     std::wstring frame_title() const;
 
@@ -58,6 +62,15 @@ public:
     bool restore_session();
     // The language was switched: the program ends and should start again.
     bool restart_requested() const { return restart_; }
+
+    // The size and place the window was left at last time (maximised or not) and the script pane's height,
+    // from config.ini of the data directory; a place on no monitor now, or smaller than the window can be,
+    // is passed over. Returns the command to show the window with: `show`, or SW_SHOWMAXIMIZED for a
+    // window left maximised. Nothing is restored without a data directory.
+    int restore_placement(int show);
+    // Keeps them there for the next start (a close the user confirmed does this itself). Returns what
+    // went wrong, or nothing.
+    std::optional<std::string> save_placement() const;
 
     // Asks "是否退出...?"; true when the user says yes.
     bool confirm_exit();
@@ -84,9 +97,13 @@ private:
     void change_dpi(int dpi);
     HWND add(std::string_view name, const wchar_t* cls, DWORD style, DWORD ex = 0);
     void layout();
+    // The least size the user can give the window: the default one, or the screen's room where that is less.
+    SIZE least_size() const;
     void place_page_area(const RECT& area);
     void navigate(int index);
     void show_area(int outer);
+    // After a click on a tab: the tree selects the page shown and the frame is titled with it.
+    void follow_tabs();
     void ensure_page(int outer, int inner);
     HWND create_area_index(int outer);
     void on_command(HWND from, WORD code);
@@ -120,6 +137,7 @@ private:
     int pane_height_ = -1;  // -1: the default
     int drag_from_ = -1;    // the pane's top when a drag started, or -1
     int drag_y_ = 0;
+    bool following_tabs_ = false;  // the tree selects what the tabs show: no navigation of its own
     bool exit_confirmed_ = false;
     bool restart_ = false;
     std::map<std::string, std::unique_ptr<SideWindow>, std::less<>> side_windows_;

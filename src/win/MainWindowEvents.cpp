@@ -13,6 +13,7 @@
 #include "win/MainWindow.hpp"
 #include "win/RouterOsChoice.hpp"
 #include "win/ScriptPane.hpp"
+#include "win/SingleInstance.hpp"
 #include "win/Text.hpp"
 #include "win/Ui.hpp"
 
@@ -82,6 +83,12 @@ bool MainWindow::on_splitter(UINT message, LPARAM l) {
 
 LRESULT MainWindow::handle(UINT message, WPARAM w, LPARAM l) {
     if (on_splitter(message, l)) return 0;
+    // A later start asks this window forward. Handled here and not only in the program's own loop: while
+    // a message box or a file dialog is open, theirs runs and hands the request to this procedure.
+    if (message == SingleInstance::show_request()) {
+        bring_to_front(window_);
+        return 0;
+    }
     switch (message) {
         case WM_SETCURSOR: {
             POINT at{};
@@ -100,14 +107,10 @@ LRESULT MainWindow::handle(UINT message, WPARAM w, LPARAM l) {
             layout();
             return 0;
         case WM_GETMINMAXINFO: {
-            // Never smaller than the default size (or the screen's room, where that is less).
             auto* info = reinterpret_cast<MINMAXINFO*>(l);
-            RECT least{0, 0, scale(kDefaultWidth, dpi_), scale(kDefaultHeight, dpi_)};
-            AdjustWindowRectEx(&least, WS_OVERLAPPEDWINDOW, FALSE, WS_EX_CONTROLPARENT);
-            RECT work{};
-            SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-            info->ptMinTrackSize.x = std::min(least.right - least.left, work.right - work.left);
-            info->ptMinTrackSize.y = std::min(least.bottom - least.top, work.bottom - work.top);
+            const SIZE least = least_size();
+            info->ptMinTrackSize.x = least.cx;
+            info->ptMinTrackSize.y = least.cy;
             return 0;
         }
         case WM_DPICHANGED: {
@@ -126,7 +129,8 @@ LRESULT MainWindow::handle(UINT message, WPARAM w, LPARAM l) {
             const auto* hdr = reinterpret_cast<const NMHDR*>(l);
             if (hdr->hwndFrom == tree_ && hdr->code == TVN_SELCHANGEDW) {
                 const auto* change = reinterpret_cast<const NMTREEVIEWW*>(l);
-                navigate(static_cast<int>(change->itemNew.lParam));
+                if (!following_tabs_ && change->itemNew.hItem != nullptr)
+                    navigate(static_cast<int>(change->itemNew.lParam));
             } else if (hdr->hwndFrom == tree_ && hdr->code == NM_CLICK) {
                 // A click on the item that is already selected brings its page back after the tabs were used.
                 TVHITTESTINFO hit{};
@@ -141,9 +145,13 @@ LRESULT MainWindow::handle(UINT message, WPARAM w, LPARAM l) {
                 }
             } else if (hdr->code == TCN_SELCHANGE && hdr->hwndFrom == outer_tabs_) {
                 show_area(static_cast<int>(SendMessageW(outer_tabs_, TCM_GETCURSEL, 0, 0)));
+                follow_tabs();
             } else if (hdr->code == TCN_SELCHANGE) {
                 for (std::size_t o = 0; o < inner_tabs_.size(); ++o)
-                    if (inner_tabs_[o] == hdr->hwndFrom) show_area(static_cast<int>(o));
+                    if (inner_tabs_[o] == hdr->hwndFrom) {
+                        show_area(static_cast<int>(o));
+                        follow_tabs();
+                    }
             }
             return 0;
         }
@@ -161,10 +169,19 @@ LRESULT MainWindow::handle(UINT message, WPARAM w, LPARAM l) {
                 window_ = nullptr;
             }
             return 0;
+        case WM_ENDSESSION:
+            // Windows ends (shut down, signed out) with the program running: no close comes, the place
+            // is kept now.
+            if (w != FALSE) save_placement();
+            return 0;
         case WM_DESTROY:
             // Only a close the user confirmed ends the program; a window a test or the screenshot mode
             // made and destroys leaves the message loop to its caller.
-            if (exit_confirmed_) PostQuitMessage(0);
+            if (exit_confirmed_) {
+                // Not being able to keep it costs the user only the window's place next time.
+                save_placement();
+                PostQuitMessage(0);
+            }
             return 0;
         default:
             break;

@@ -107,6 +107,10 @@ void bring_to_front(HWND window) {
     if (IsIconic(window)) ShowWindow(window, SW_RESTORE);
     ShowWindow(window, SW_SHOW);
     SetForegroundWindow(window);
+    // A message box or a file dialog the window waits on comes forward with it, where the user answers.
+    HWND popup = GetLastActivePopup(window);
+    if (popup != nullptr && popup != window && IsWindowVisible(popup) && IsWindowEnabled(popup))
+        SetForegroundWindow(popup);
 }
 
 }  // namespace vorlix::win

@@ -4,7 +4,9 @@
 //       shows the main window with the page of that navigation text or caption (or tree item N),
 //       first filled from a form file as 载入表单 reads it and its buttons pressed in turn, and
 //       writes the window as the screen shows it to a PNG file.
-//   vorlix.exe --smoke    shows the main window, handles the messages waiting, and ends (start-up timing)
+//   vorlix.exe --smoke    shows the main window, handles the messages waiting, and ends (start-up timing);
+//                         it neither gives way to a running program nor keeps a later start from running
+//   vorlix.exe --help | --version     the usage, or "vorlix X", on standard output
 //   vorlix.exe --screenshot FILE.png --window CAPTION [--form FILE] [--press BUTTON]...
 //       the same for the side window of that caption.
 #include <windows.h>
@@ -36,15 +38,25 @@ namespace {
 
 constexpr int kUsageError = 2;
 
-// A graphical program has no console of its own: messages go to the one it was started from, if any.
-void say(const std::string& text) {
-    static const bool attached = AttachConsole(ATTACH_PARENT_PROCESS) != 0 || GetStdHandle(STD_ERROR_HANDLE) != nullptr;
-    if (!attached) return;
-    HANDLE err = GetStdHandle(STD_ERROR_HANDLE);
-    const std::string line = "vorlix: " + text + "\n";
+// A graphical program has no console of its own: what it writes goes where its standard handles lead
+// (a pipe, a file), else to the console it was started from, if any.
+void write_to(DWORD stream, const std::string& text) {
+    static const bool ready = [] {
+        for (const DWORD h : {STD_OUTPUT_HANDLE, STD_ERROR_HANDLE}) {
+            const HANDLE handle = GetStdHandle(h);
+            if (handle != nullptr && handle != INVALID_HANDLE_VALUE) return true;
+        }
+        return AttachConsole(ATTACH_PARENT_PROCESS) != 0;
+    }();
+    if (!ready) return;
+    const HANDLE out = GetStdHandle(stream);
     DWORD written = 0;
-    if (err != nullptr && err != INVALID_HANDLE_VALUE)
-        WriteFile(err, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
+    if (out != nullptr && out != INVALID_HANDLE_VALUE)
+        WriteFile(out, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+}
+
+void say(const std::string& text) {
+    write_to(STD_ERROR_HANDLE, "vorlix: " + text + "\n");
 }
 
 int fail(const std::string& text, int code) {
@@ -55,13 +67,39 @@ int fail(const std::string& text, int code) {
 struct Options {
     std::string screenshot, page, tree_item, window, form;
     std::vector<std::string> presses;
+    bool help = false;
     bool version = false;
     bool smoke = false;
 };
 
+std::string usage() {
+    const std::size_t items = vorlix::registry().tree().size();
+    return "Usage: vorlix.exe [options]\n"
+           "RouterOS 5.x/6.x script generator\n"
+           "\n"
+           "Options:\n"
+           "  -h, --help              Displays this help.\n"
+           "  -v, --version           Displays version information.\n"
+           "  --screenshot <file>     Render the main window to the PNG file <file> and exit.\n"
+           "  --page <text>           With --screenshot: show the page whose navigation item or caption is\n"
+           "                          <text> first.\n"
+           "  --tree-item <n>         With --screenshot: select navigation item <n> (0 to " +
+           std::to_string(items - 1) +
+           ") first.\n"
+           "  --form <file>           With --screenshot: fill the page from the JSON form file <file>\n"
+           "                          (control name -> value).\n"
+           "  --window <caption>      With --screenshot: render the side window <caption> instead.\n"
+           "  --press <name>          With --screenshot: press the button <name> first (repeatable).\n"
+           "  --smoke                 Show the main window, process pending events and exit.\n";
+}
+
 std::optional<std::string> parse(const std::vector<std::string>& args, Options& o) {
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& a = args[i];
+        if (a == "--help" || a == "-h" || a == "-?") {
+            o.help = true;
+            continue;
+        }
         if (a == "--version" || a == "-v") {
             o.version = true;
             continue;
@@ -128,7 +166,12 @@ int take_screenshot(const Options& o) {
     HWND pictured = window.window();
     if (!o.window.empty()) {
         vorlix::win::SideWindow* side = window.side_window(o.window);
-        if (side == nullptr) return fail("no side window \"" + o.window + "\"", kUsageError);
+        if (side == nullptr) {
+            std::string captions;
+            for (const vorlix::PageEntry& w : vorlix::registry().windows())
+                captions += (captions.empty() ? "" : ", ") + w.spec->window;
+            return fail("no side window \"" + o.window + "\"; there are: " + captions, kUsageError);
+        }
         side->present();
         view = side->page();
         pictured = side->window();
@@ -194,22 +237,28 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
     }
     Options o;
     if (const std::optional<std::string> error = parse(args, o)) return fail(*error, kUsageError);
+    if (o.help) {
+        write_to(STD_OUTPUT_HANDLE, usage());
+        return 0;
+    }
     if (o.version) {
-        say(std::string("vorlix ") + vorlix::kVersion);
+        write_to(STD_OUTPUT_HANDLE, std::string("vorlix ") + vorlix::kVersion + "\n");
         return 0;
     }
     vorlix::win::init_common_controls();
     if (!o.screenshot.empty()) return take_screenshot(o);
 
+    // The smoke run checks that the window comes up: it neither gives way to a running program nor
+    // keeps a later start from running.
     vorlix::win::SingleInstance instance(vorlix::win::SingleInstance::default_name());
-    if (!instance.claim()) return 0;  // the running program shows its window instead
+    if (!o.smoke && !instance.claim()) return 0;  // the running program shows its window instead
 
     vorlix::win::MainWindow window({}, vorlix::data_dir());
-    instance.publish(window.window());
+    if (!o.smoke) instance.publish(window.window());
     vorlix::win::Tray tray(LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1)),
                            {.show_window = [&window] { vorlix::win::bring_to_front(window.window()); },
                             .quit = [&window] { PostMessageW(window.window(), WM_CLOSE, 0, 0); }});
-    ShowWindow(window.window(), show);
+    ShowWindow(window.window(), window.restore_placement(show));  // where the user left it last time
     UpdateWindow(window.window());
     window.restore_session();  // what was filled in before a language switch restarted the program
     if (o.smoke) {
@@ -222,10 +271,6 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
     notices.start(vorlix::local_now());
     MSG msg;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
-        if (msg.message == vorlix::win::SingleInstance::show_request()) {
-            vorlix::win::bring_to_front(window.window());
-            continue;
-        }
         // Tab and the arrow keys move between the controls of a page, as in a dialog.
         HWND root = GetAncestor(msg.hwnd, GA_ROOT);
         if (root != nullptr && IsDialogMessageW(root, &msg)) continue;
