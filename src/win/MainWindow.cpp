@@ -16,6 +16,7 @@
 #include "win/ScriptPane.hpp"
 #include "win/Text.hpp"
 #include "win/Ui.hpp"
+#include "win/WindowPlacement.hpp"
 
 namespace vorlix::win {
 namespace {
@@ -57,9 +58,9 @@ MainWindow::MainWindow(const PressSettings& settings, std::string data_dir)
     AdjustWindowRectEx(&want, WS_OVERLAPPEDWINDOW, FALSE, WS_EX_CONTROLPARENT);
     RECT work{};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-    const int width = std::min<int>(want.right - want.left, work.right - work.left);
-    const int height = std::min<int>(want.bottom - want.top, work.bottom - work.top);
-    SetWindowPos(window_, nullptr, work.left + 20, work.top + 20, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    const RECT place = default_window_rect(work, {want.right - want.left, want.bottom - want.top});
+    SetWindowPos(window_, nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
     create_children();
     show_page(0, 0);
     if (traditional_) {

@@ -1,5 +1,6 @@
 #include "win/WindowPlacement.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <vector>
 
@@ -66,6 +67,15 @@ bool on_a_monitor(const RECT& normal) {
     const RECT title{normal.left + dx, normal.top + dy, normal.right + dx,
                      normal.top + dy + GetSystemMetrics(SM_CYCAPTION)};
     return MonitorFromRect(&title, MONITOR_DEFAULTTONULL) != nullptr;
+}
+
+RECT default_window_rect(const RECT& work, SIZE want) {
+    const long room_w = work.right - work.left, room_h = work.bottom - work.top;
+    const long w = std::min<long>(want.cx, room_w), h = std::min<long>(want.cy, room_h);
+    constexpr long kOffset = 20;
+    const long left = work.left + std::clamp<long>(room_w - w, 0, kOffset);
+    const long top = work.top + std::clamp<long>(room_h - h, 0, kOffset);
+    return {left, top, left + w, top + h};
 }
 
 SIZE MainWindow::least_size() const {

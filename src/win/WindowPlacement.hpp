@@ -26,6 +26,12 @@ std::string window_place_text(const WindowPlace& place);
 // empty or inside-out rectangle, numbers out of range).
 std::optional<WindowPlace> parse_window_place(std::string_view text);
 
+// Where the window opens without a kept place: `want` (the default size, frame included) cut to the work
+// area, a little right of and below its corner where that leaves the whole window on it. On a 1366x768
+// screen the default height fills the work area, so the window starts at its top: pushed down, its
+// bottom row would lie under the task bar.
+RECT default_window_rect(const RECT& work, SIZE want);
+
 // Whether a window at `normal` (workspace coordinates) has its title bar on a monitor there is now.
 bool on_a_monitor(const RECT& normal);
 

@@ -55,6 +55,32 @@ TEST(WindowPlacement, ThePlaceTextIsReadOnlyWhenWhole) {
 }
 
 // Moved, sized and closed; the next start opens there, with the pane at the height it was dragged to.
+TEST(WindowPlacement, TheDefaultPlaceKeepsTheWholeWindowOnTheWorkArea) {
+    struct Case {
+        const char* why;
+        RECT work;
+        SIZE want;
+        RECT place;
+    };
+    const Case cases[] = {
+        {"room to spare: a little off the corner", {0, 0, 1920, 1040}, {981, 779}, {20, 20, 1001, 799}},
+        {"1366x768 with a task bar: as high as the work area, from its top",
+         {0, 0, 1366, 728},
+         {981, 779},
+         {20, 0, 1001, 728}},
+        {"only a few pixels to spare", {0, 0, 990, 790}, {981, 779}, {9, 11, 990, 790}},
+        {"a task bar at the top or left moves the work area", {60, 40, 1426, 808}, {981, 779}, {80, 40, 1061, 808}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        const RECT got = win::default_window_rect(c.work, c.want);
+        EXPECT_EQ(got.left, c.place.left);
+        EXPECT_EQ(got.top, c.place.top);
+        EXPECT_EQ(got.right, c.place.right);
+        EXPECT_EQ(got.bottom, c.place.bottom);
+    }
+}
+
 TEST(WindowPlacement, TheNextStartOpensWhereTheLastOneWasLeft) {
     Folder dir(L"vorlix-位置-");
     RECT want{};
