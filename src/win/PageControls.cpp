@@ -147,7 +147,8 @@ HWND PageView::create_control(const ControlSpec& c, int cells, Leaf& size) {
                 if (icon != nullptr) {
                     icons_.push_back(icon);
                     SendMessageW(w, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(icon));
-                    icon_width = side + scale(6, dpi_);
+                    // The button's own margins keep the icon off the text: only the icon's width is added.
+                    icon_width = side;
                 }
             }
             size.width = std::max(static_cast<int>(text_size(f.ui, widen(c.text)).cx) + scale(24, dpi_) + icon_width,
