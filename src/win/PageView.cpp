@@ -302,8 +302,9 @@ LRESULT PageView::handle(UINT message, WPARAM w, LPARAM l) {
             return 0;
         }
         case WM_MOUSEWHEEL:
-            // With Shift, the wheel scrolls across, as in most programs.
-            if ((GET_KEYSTATE_WPARAM(w) & MK_SHIFT) != 0)
+            // With Shift, the wheel scrolls across a page that is wider than its area, as in most
+            // programs; a page that fits scrolls down as without Shift.
+            if ((GET_KEYSTATE_WPARAM(w) & MK_SHIFT) != 0 && (GetWindowLongPtrW(window_, GWL_STYLE) & WS_HSCROLL) != 0)
                 scroll_across(hscroll_ - GET_WHEEL_DELTA_WPARAM(w) * fonts(dpi_).digit * 12 / WHEEL_DELTA);
             else
                 scroll_to(scroll_ - GET_WHEEL_DELTA_WPARAM(w) * fonts(dpi_).line * 3 / WHEEL_DELTA);

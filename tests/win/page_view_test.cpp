@@ -482,10 +482,14 @@ TEST(PageScroll, APageNarrowerThanItsLeastWidthScrollsAcross) {
     EXPECT_GE(r.left, 0);
     EXPECT_LE(r.right, client.right);
 
-    page->move(0, 0, page->content_width() * 3, 400);
+    page->move(0, 0, page->content_width() * 3, 250);
     win::pump_messages();
     EXPECT_FALSE(has_horizontal_bar(view));
     EXPECT_EQ(page->horizontal_position(), 0);
+    // Where there is nothing to scroll across, Shift leaves the wheel scrolling down.
+    page->scroll_to(0);
+    SendMessageW(view, WM_MOUSEWHEEL, MAKEWPARAM(MK_SHIFT, static_cast<WORD>(-WHEEL_DELTA)), 0);
+    EXPECT_GT(page->scroll_position(), 0);
     EXPECT_TRUE(messages.shown.empty());
 }
 
