@@ -199,6 +199,20 @@ void PageView::show_across(const RECT& r) {
                       std::min(static_cast<int>(r.left) - margin, static_cast<int>(r.right - client.right) + margin));
 }
 
+// The least scroll that shows the whole control (its top and left edge first where it is larger than
+// the area), so that a field the focus moves to by Tab or a click does not jump to the top.
+void PageView::keep_in_view(HWND w) {
+    RECT r{};
+    GetWindowRect(w, &r);
+    MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&r), 2);
+    show_across(r);
+    const int margin = scale(8, dpi_), bottom = view_height();
+    if (r.top < 0)
+        scroll_to(scroll_ + r.top - margin);
+    else if (r.bottom > bottom)
+        scroll_to(scroll_ + std::min(static_cast<int>(r.top) - margin, static_cast<int>(r.bottom) - bottom + margin));
+}
+
 // Follows what the check boxes and radio buttons say now, whoever set them: a collapsing box shows
 // while its check box is checked, a tab comes forward when the box it follows becomes checked, and a
 // password box shows its text while its unmasking check box is checked.
@@ -240,6 +254,24 @@ void PageView::follow_checks() {
         }
     }
     if (changed) relayout();
+}
+
+// Whether notification `code` from a field says it took the focus. The codes are the control class's own
+// (a list box's LBN_SETFOCUS is a combo box's CBN_KILLFOCUS), so the field's kind decides.
+bool PageView::takes_focus(const ControlSpec& c, WORD code) {
+    switch (c.kind) {
+        case ControlKind::edit:
+        case ControlKind::password:
+        case ControlKind::multi_line_edit:
+            return code == EN_SETFOCUS;
+        case ControlKind::editable_combo:
+        case ControlKind::drop_down:
+            return code == CBN_SETFOCUS;
+        case ControlKind::list_box:
+            return code == LBN_SETFOCUS;
+        default:
+            return false;
+    }
 }
 
 LRESULT CALLBACK PageView::proc(HWND window, UINT message, WPARAM w, LPARAM l) {
@@ -340,6 +372,7 @@ LRESULT PageView::handle(UINT message, WPARAM w, LPARAM l) {
             if (c == nullptr) break;
             const WORD code = HIWORD(w);
             const Binding* binding = entry_.binding(c->name);
+            if (takes_focus(*c, code)) keep_in_view(from);
             switch (c->kind) {
                 case ControlKind::button:
                     if (code != BN_CLICKED) break;
@@ -425,6 +458,7 @@ LRESULT PageView::handle(UINT message, WPARAM w, LPARAM l) {
             }
             const ControlSpec* c = spec_of(hdr->hwndFrom);
             if (c == nullptr) break;
+            if (hdr->code == NM_SETFOCUS && c->kind == ControlKind::line_list) keep_in_view(hdr->hwndFrom);
             if (c->kind == ControlKind::line_list && hdr->code == LVN_ITEMCHANGED && !applying_) {
                 const auto* change = reinterpret_cast<const NMLISTVIEW*>(l);
                 if ((change->uNewState & LVIS_SELECTED) != 0 && (change->uOldState & LVIS_SELECTED) == 0)

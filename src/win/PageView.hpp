@@ -106,6 +106,10 @@ private:
     void watch_enter(const layout::Row& unit, const std::string& button);
     bool combo_open(HWND input) const;  // `input` is an editable combo's box and its list is open
     LRESULT handle(UINT message, WPARAM w, LPARAM l);
+    // A field that takes the focus (Tab, a click, a message naming it) is brought into view, down and
+    // across, as a scrolled page must for the user to see where the typing goes.
+    static bool takes_focus(const ControlSpec& c, WORD code);
+    void keep_in_view(HWND control);
     void build();
     void relayout();
     void place_page();

@@ -493,5 +493,46 @@ TEST(PageScroll, APageNarrowerThanItsLeastWidthScrollsAcross) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
+// The focus moved to a field out of view, as Tab moves it, brings the field into view, down and
+// across, by the least scroll: a field just below the area ends at its bottom, not at its top.
+TEST(PageScroll, AFieldTakingTheFocusComesIntoView) {
+    Messages messages;
+    win::MainWindow window(fixed_settings());
+    ShowWindow(window.window(), SW_SHOWNA);
+    win::PageView* page = open_page(window, "PCQ高级动态限速");
+    ASSERT_NE(page, nullptr);
+    HWND view = page->window();
+    page->move(0, 0, 300, 200);
+    win::pump_messages();
+    RECT client{};
+    GetClientRect(view, &client);
+    // The typed fields farthest right and farthest down.
+    HWND right = nullptr, low = nullptr;
+    for (const ControlSpec& c : page->spec().controls) {
+        HWND w = page->control(c.name);
+        if (w == nullptr || !IsWindowVisible(w) ||
+            (c.kind != ControlKind::edit && c.kind != ControlKind::editable_combo))
+            continue;
+        if (right == nullptr || rect_in(w, view).right > rect_in(right, view).right) right = w;
+        if (low == nullptr || rect_in(w, view).bottom > rect_in(low, view).bottom) low = w;
+    }
+    ASSERT_TRUE(right != nullptr && low != nullptr);
+    ASSERT_GT(rect_in(right, view).right, client.right);
+    ASSERT_GT(rect_in(low, view).bottom, page->view_height());
+
+    for (HWND field : {right, low}) {
+        SetFocus(field);
+        win::pump_messages();
+        const RECT r = rect_in(field, view);
+        EXPECT_GE(r.left, 0);
+        EXPECT_LE(r.right, client.right);
+        EXPECT_GE(r.top, 0);
+        EXPECT_LE(r.bottom, page->view_height());
+    }
+    // Scrolled down just enough: the low field stands near the bottom of the area, not at its top.
+    EXPECT_GT(rect_in(low, view).top, page->view_height() / 2);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
 }  // namespace
 }  // namespace vorlix::test
