@@ -345,9 +345,18 @@ void PageView::write_control(const Control& c, const FieldValue& v) {
             break;
         // What a binding writes into a label, a button or a group box is the program's own text (a
         // result, a state), shown in the interface's language like every caption the pack gave them.
-        case ControlKind::label:
-            SetWindowTextW(w, shown(v.text).c_str());
+        case ControlKind::label: {
+            const std::wstring text = shown(v.text);
+            SetWindowTextW(w, text.c_str());
+            // Its room follows its text (a result filled into a label that started empty).
+            const auto leaf = label_leaves_.find(w);
+            if (leaf != label_leaves_.end() && leaf->second->text != text) {
+                leaf->second->text = text;
+                fit_label(*leaf->second);
+                relayout();
+            }
             break;
+        }
         case ControlKind::button:
         case ControlKind::group_box:
             SetWindowTextW(w, caption(shown_text(v.text)).c_str());

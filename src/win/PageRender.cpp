@@ -22,14 +22,20 @@ std::unique_ptr<Leaf> PageView::leaf_for(const ControlSpec& c, int cells) {
     create_control(c, cells, *leaf);
     if (stretch_ == nullptr && layout::grows_down(c.kind)) stretch_ = leaf.get();
     if (c.kind == ControlKind::label) {
-        // A label wraps where its row is too narrow for it, as a hint does: it takes its natural width
-        // where the row has it, and no less than a few characters where it has not.
-        leaf->wrap_font = fonts(dpi_).ui;
-        leaf->most = leaf->width;
-        leaf->width = std::min(leaf->width, fonts(dpi_).digit * 10);
+        fit_label(*leaf);
         leaf->grow = true;
+        label_leaves_[leaf->hwnd] = leaf.get();
     }
     return leaf;
+}
+
+// A label wraps where its row is too narrow for it, as a hint does: it takes its natural width where the
+// row has it, and no less than a few characters where it has not.
+void PageView::fit_label(Leaf& leaf) {
+    const Fonts& f = fonts(dpi_);
+    leaf.wrap_font = f.ui;
+    leaf.most = std::max(1, static_cast<int>(text_size(f.ui, leaf.text).cx));
+    leaf.width = std::min(leaf.most, f.digit * 10);
 }
 
 std::unique_ptr<Leaf> PageView::make_label(const std::string& text, bool hint) {

@@ -140,6 +140,7 @@ private:
     std::unique_ptr<layout_box::Leaf> make_label(const std::string& text, bool hint);
     std::unique_ptr<layout_box::Box> render_box(const layout::Box& box);
     std::unique_ptr<layout_box::Leaf> leaf_for(const ControlSpec& c, int cells);
+    void fit_label(layout_box::Leaf& leaf);  // sized for its text
 
     PageEntry entry_;
     PressSettings settings_;
@@ -175,6 +176,7 @@ private:
     std::set<HWND> tab_page_controls_;
     bool on_tab_page_ = false;
     std::vector<layout_box::Leaf*> row_labels_;
+    std::map<HWND, layout_box::Leaf*> label_leaves_;  // the page's label controls, laid out by their text
     std::map<std::string, layout_box::Tabs*, std::less<>> tab_sets_;
     std::map<std::string, layout_box::Node*, std::less<>> boxes_;
     std::map<std::string, bool, std::less<>> was_checked_;

@@ -47,6 +47,39 @@ TEST(PageTexts, APressesLabelSpeaksTheInterfacesLanguage) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
+// The width `w`'s text takes in its font, on one line.
+int one_line_width(HWND w) {
+    const std::wstring text = win::window_text(w);
+    HDC dc = GetDC(w);
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(w, WM_GETFONT, 0, 0)));
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    SelectObject(dc, old);
+    ReleaseDC(w, dc);
+    return size.cx;
+}
+
+// A label that starts empty and that a press fills in (the lookup's answer) is laid out again for its
+// new text: it shows the text whole, and goes back to nothing when emptied.
+TEST(PageTexts, ALabelAPressFillsInShowsItsText) {
+    Messages messages;
+    win::MainWindow window(fixed_settings());
+    ShowWindow(window.window(), SW_SHOWNA);
+    ASSERT_FALSE(vendor_after_lookup(window).empty());
+    win::PageView* page = open_page(window, kMacTools);
+    ASSERT_NE(page, nullptr);
+    HWND vendor = page->control(kVendor);
+    RECT r{};
+    GetWindowRect(vendor, &r);
+    EXPECT_GE(r.right - r.left, one_line_width(vendor)) << text_of(vendor);
+    // A longer text in a label that had a shorter one.
+    page->apply({{std::string(kVendor), FieldValue{.text = "未查到该地址的厂商,请检查地址是否完整"}}});
+    win::pump_messages();
+    GetWindowRect(vendor, &r);
+    EXPECT_GE(r.right - r.left, one_line_width(vendor));
+    EXPECT_TRUE(messages.shown.empty());
+}
+
 // Whatever a binding writes into a label, a button or a group box is converted, and a button's or a
 // box's '&' stays a character, not a mnemonic.
 TEST(PageTexts, RewrittenCaptionsAreConvertedAndKeepTheirAmpersand) {
