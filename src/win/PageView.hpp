@@ -161,7 +161,7 @@ private:
     HWND tips_ = nullptr;
     std::map<HWND, std::wstring> marked_;  // a marked field, and what it expects
     std::map<HWND, std::wstring> own_tips_;
-    std::set<HWND> tipped_;  // the tips_'s tools
+    std::set<HWND> tipped_;  // the windows that tips_ has a tool for
     // Boxes that act when they are left, with their text when Enter last acted (leaving the box after
     // that acts again only when the text changed since).
     std::map<HWND, std::optional<std::wstring>> acted_on_enter_;
