@@ -28,7 +28,17 @@ std::wstring caption(const std::string& text) {
     return out;
 }
 
-void set_rows(HWND list, const Rows& rows, int selected) {
+// The set widths are where the columns start; each widens to show its longest cell whole, with a gap
+// before the next column, and narrows to its set width again when that cell goes.
+void fit_columns(HWND list, const std::vector<int>& widths, int gap) {
+    for (std::size_t col = 0; col < widths.size(); ++col) {
+        SendMessageW(list, LVM_SETCOLUMNWIDTH, col, LVSCW_AUTOSIZE);
+        const int content = static_cast<int>(SendMessageW(list, LVM_GETCOLUMNWIDTH, col, 0));
+        SendMessageW(list, LVM_SETCOLUMNWIDTH, col, std::max(widths[col], content + gap));
+    }
+}
+
+void set_rows(HWND list, const Rows& rows, int selected, const std::vector<int>& widths, int gap) {
     SendMessageW(list, WM_SETREDRAW, FALSE, 0);
     SendMessageW(list, LVM_DELETEALLITEMS, 0, 0);
     for (std::size_t r = 0; r < rows.size(); ++r) {
@@ -49,6 +59,7 @@ void set_rows(HWND list, const Rows& rows, int selected) {
         state.state = LVIS_SELECTED | LVIS_FOCUSED;
         SendMessageW(list, LVM_SETITEMSTATE, static_cast<WPARAM>(selected), reinterpret_cast<LPARAM>(&state));
     }
+    fit_columns(list, widths, gap);
     SendMessageW(list, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(list, nullptr, TRUE);
 }
@@ -87,6 +98,7 @@ HWND PageView::create_control(const ControlSpec& c, int cells, Leaf& size) {
         case ControlKind::password: {
             const DWORD style = WS_TABSTOP | ES_AUTOHSCROLL | (c.kind == ControlKind::password ? ES_PASSWORD : 0);
             w = create_child(window_, WS_EX_CLIENTEDGE, L"EDIT", widen(c.text), style, id);
+            watch_keys(c, w);
             // As wide as the plan's cells, and never narrower than the default needs, up to 40 digits.
             const int frame = scale(12, dpi_);
             const int needed = std::min(static_cast<int>(text_size(f.ui, widen(c.text) + L"x").cx), digit * 40) + frame;
@@ -103,6 +115,7 @@ HWND PageView::create_control(const ControlSpec& c, int cells, Leaf& size) {
             w = create_child(window_, WS_EX_CLIENTEDGE, L"EDIT", with_crlf(widen(c.text)),
                              WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN, id);
             SendMessageW(w, EM_SETLIMITTEXT, 0x7FFFFFFE, 0);
+            watch_keys(c, w);
             size.width = digit * layout::kTextCells;
             size.tall = layout::kEditLines * line + scale(8, dpi_);
             size.grow = true;
@@ -121,12 +134,28 @@ HWND PageView::create_control(const ControlSpec& c, int cells, Leaf& size) {
             size.tall = line + scale(2, dpi_);
             break;
         }
-        case ControlKind::button:
+        case ControlKind::button: {
             w = create_child(window_, 0, L"BUTTON", caption(c.text), WS_TABSTOP | BS_PUSHBUTTON, id);
-            size.width =
-                std::max(static_cast<int>(text_size(f.ui, widen(c.text)).cx) + scale(24, dpi_), scale(75, dpi_));
+            int icon_width = 0;
+            if (c.destructive) {
+                // A script that reboots, stops or resets the router reads differently from one that looks.
+                const int side = scale(16, dpi_);
+                // The system's warning icon, taken at the size that suits this DPI from its own images.
+                HICON shared = LoadIconW(nullptr, IDI_WARNING);
+                auto* icon = static_cast<HICON>(CopyImage(shared, IMAGE_ICON, side, side, LR_COPYFROMRESOURCE));
+                if (icon == nullptr) icon = static_cast<HICON>(CopyImage(shared, IMAGE_ICON, side, side, 0));
+                if (icon != nullptr) {
+                    icons_.push_back(icon);
+                    SendMessageW(w, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(icon));
+                    // The button's own margins keep the icon off the text: only the icon's width is added.
+                    icon_width = side;
+                }
+            }
+            size.width = std::max(static_cast<int>(text_size(f.ui, widen(c.text)).cx) + scale(24, dpi_) + icon_width,
+                                  scale(75, dpi_));
             size.tall = line + scale(12, dpi_);
             break;
+        }
         case ControlKind::check_box:
             w = create_child(window_, 0, L"BUTTON", caption(c.text), WS_TABSTOP | BS_AUTOCHECKBOX, id);
             SendMessageW(w, BM_SETCHECK, c.checked ? BST_CHECKED : BST_UNCHECKED, 0);
@@ -304,16 +333,33 @@ void PageView::write_control(const Control& c, const FieldValue& v) {
     switch (c.spec->kind) {
         case ControlKind::edit:
         case ControlKind::password:
-        case ControlKind::editable_combo:
-        case ControlKind::label:
             SetWindowTextW(w, widen(v.text).c_str());
+            break;
+        case ControlKind::editable_combo:
+            SetWindowTextW(w, widen(v.text).c_str());
+            // No notification comes from a text set this way: the mark follows it here.
+            if (c.spec->type != ValueType::text) watch_value(*c.spec, w, window_text(w));
             break;
         case ControlKind::multi_line_edit:
             SetWindowTextW(w, with_crlf(widen(v.text)).c_str());
             break;
+        // What a binding writes into a label, a button or a group box is the program's own text (a
+        // result, a state), shown in the interface's language like every caption the pack gave them.
+        case ControlKind::label: {
+            const std::wstring text = shown(v.text);
+            SetWindowTextW(w, text.c_str());
+            // Its room follows its text (a result filled into a label that started empty).
+            const auto leaf = label_leaves_.find(w);
+            if (leaf != label_leaves_.end() && leaf->second->text != text) {
+                leaf->second->text = text;
+                fit_label(*leaf->second);
+                relayout();
+            }
+            break;
+        }
         case ControlKind::button:
         case ControlKind::group_box:
-            SetWindowTextW(w, caption(v.text).c_str());
+            SetWindowTextW(w, caption(shown_text(v.text)).c_str());
             break;
         case ControlKind::script_pane:
             for (const auto& pane : panes_)
@@ -328,9 +374,12 @@ void PageView::write_control(const Control& c, const FieldValue& v) {
             SendMessageW(w, CB_SETCURSEL, static_cast<WPARAM>(v.index >= 0 && v.index < count ? v.index : -1), 0);
             break;
         }
-        case ControlKind::line_list:
-            set_rows(w, v.rows, v.index);
+        case ControlKind::line_list: {
+            std::vector<int> widths;
+            for (const ListColumn& column : c.spec->columns) widths.push_back(scale(column.width, dpi_));
+            set_rows(w, v.rows, v.index, widths, scale(8, dpi_));
             break;
+        }
         case ControlKind::list_box:
             SendMessageW(w, LB_RESETCONTENT, 0, 0);
             for (const Row& row : v.rows)

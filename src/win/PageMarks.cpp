@@ -9,6 +9,7 @@
 #include <string>
 
 #include "forms/checks.hpp"
+#include "forms/control_kind.hpp"
 #include "win/Language.hpp"
 #include "win/PageView.hpp"
 #include "win/Text.hpp"
@@ -34,15 +35,46 @@ bool PageView::marked(std::string_view name) const {
     return field != nullptr && marked_.count(field) != 0;
 }
 
-void PageView::watch_value(const ControlSpec& c, HWND field) {
-    const std::optional<std::string> problem = value_problem(c, narrow(window_text(field)));
-    const bool was = marked_.count(field) != 0;
-    if (!problem && !was) return;
+// The window the mouse is over: an editable combo's own edit box covers nearly all of the combo.
+HWND PageView::tip_target(HWND field) const {
+    if (const ControlSpec* c = spec_of(field); c != nullptr && c->kind == ControlKind::editable_combo)
+        if (HWND edit = GetWindow(field, GW_CHILD); edit != nullptr) return edit;
+    return field;
+}
+
+void PageView::watch_value(const ControlSpec& c, HWND field, const std::wstring& text) {
+    const std::optional<std::string> problem = value_problem(c, narrow(text));
+    const auto was = marked_.find(field);
+    if (!problem && was == marked_.end()) return;
     if (!problem) {
-        TOOLINFOW tool = tool_of(window_, field, nullptr);
+        marked_.erase(was);
+    } else {
+        if (mark_brush_ == nullptr) mark_brush_ = CreateSolidBrush(kMarkColour);
+        marked_[field] = shown(*problem);
+    }
+    update_tip(field);
+    InvalidateRect(field, nullptr, TRUE);
+    if (HWND inner = tip_target(field); inner != field) InvalidateRect(inner, nullptr, TRUE);
+}
+
+void PageView::set_own_tip(HWND field, const std::wstring& text) {
+    if (field == nullptr) return;
+    own_tips_[field] = text;
+    update_tip(field);
+}
+
+void PageView::update_tip(HWND field) {
+    std::wstring text;
+    if (const auto own = own_tips_.find(field); own != own_tips_.end()) text = own->second;
+    if (const auto mark = marked_.find(field); mark != marked_.end())
+        text += (text.empty() ? L"" : L"\n") + mark->second;
+    HWND target = tip_target(field);
+    const bool had = tipped_.count(target) != 0;
+    if (text.empty()) {
+        if (!had) return;
+        TOOLINFOW tool = tool_of(window_, target, nullptr);
         SendMessageW(tips_, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-        marked_.erase(field);
-        InvalidateRect(field, nullptr, TRUE);
+        tipped_.erase(target);
         return;
     }
     if (tips_ == nullptr) {
@@ -52,18 +84,17 @@ void PageView::watch_value(const ControlSpec& c, HWND field) {
         SendMessageW(tips_, TTM_SETMAXTIPWIDTH, 0, scale(420, dpi_));
         SendMessageW(tips_, WM_SETFONT, reinterpret_cast<WPARAM>(fonts(dpi_).ui), FALSE);
     }
-    if (mark_brush_ == nullptr) mark_brush_ = CreateSolidBrush(kMarkColour);
-    std::wstring text = shown(*problem);
-    TOOLINFOW tool = tool_of(window_, field, text.data());
-    SendMessageW(tips_, was ? TTM_UPDATETIPTEXTW : TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-    marked_.insert(field);
-    InvalidateRect(field, nullptr, TRUE);
+    TOOLINFOW tool = tool_of(window_, target, text.data());
+    SendMessageW(tips_, had ? TTM_UPDATETIPTEXTW : TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    tipped_.insert(target);
 }
 
 void PageView::clear_marks() {
     if (tips_ != nullptr) DestroyWindow(tips_);
     tips_ = nullptr;
     marked_.clear();
+    own_tips_.clear();
+    tipped_.clear();
     if (mark_brush_ != nullptr) DeleteObject(mark_brush_);
     mark_brush_ = nullptr;
 }

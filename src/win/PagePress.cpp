@@ -131,6 +131,7 @@ void PageView::reveal(std::string_view name) {
     RECT r{};
     GetWindowRect(w, &r);
     MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&r), 2);
+    show_across(r);
     // Under the bar of stand-ins is out of view too.
     if (r.top < 0 || r.bottom > view_height()) scroll_to(scroll_ + r.top - scale(8, dpi_));
 }

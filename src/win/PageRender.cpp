@@ -22,14 +22,20 @@ std::unique_ptr<Leaf> PageView::leaf_for(const ControlSpec& c, int cells) {
     create_control(c, cells, *leaf);
     if (stretch_ == nullptr && layout::grows_down(c.kind)) stretch_ = leaf.get();
     if (c.kind == ControlKind::label) {
-        // A label wraps where its row is too narrow for it, as a hint does: it takes its natural width
-        // where the row has it, and no less than a few characters where it has not.
-        leaf->wrap_font = fonts(dpi_).ui;
-        leaf->most = leaf->width;
-        leaf->width = std::min(leaf->width, fonts(dpi_).digit * 10);
+        fit_label(*leaf);
         leaf->grow = true;
+        label_leaves_[leaf->hwnd] = leaf.get();
     }
     return leaf;
+}
+
+// A label wraps where its row is too narrow for it, as a hint does: it takes its natural width where the
+// row has it, and no less than a few characters where it has not.
+void PageView::fit_label(Leaf& leaf) {
+    const Fonts& f = fonts(dpi_);
+    leaf.wrap_font = f.ui;
+    leaf.most = std::max(1, static_cast<int>(text_size(f.ui, leaf.text).cx));
+    leaf.width = std::min(leaf.most, f.digit * 10);
 }
 
 std::unique_ptr<Leaf> PageView::make_label(const std::string& text, bool hint) {
@@ -168,6 +174,16 @@ std::unique_ptr<layout_box::Column> PageView::render_rows(const std::vector<layo
                 if (row.place == layout::Row::Place::label_column) {
                     form_row->label = make_label(row.label, false);
                     row_labels_.push_back(form_row->label.get());
+                    if (!row.whole_label.empty()) {
+                        // A shortened label: its whole text over the label and over the field it names.
+                        HWND label = form_row->label->hwnd;
+                        // A static control lets the mouse through to the page unless it notifies.
+                        SetWindowLongPtrW(label, GWL_STYLE, GetWindowLongPtrW(label, GWL_STYLE) | SS_NOTIFY);
+                        const std::wstring whole = widen(row.whole_label);
+                        set_own_tip(label, whole);
+                        if (!row.pieces.empty() && row.pieces.front().control != nullptr)
+                            set_own_tip(control(row.pieces.front().control->name), whole);
+                    }
                 } else if (row.place == layout::Row::Place::whole_width) {
                     form_row->whole = true;
                 }
@@ -195,6 +211,76 @@ void PageView::watch_enter(const layout::Row& unit, const std::string& button) {
         enter_presses_[input] = button;
         SetWindowSubclass(input, &PageView::line_input_proc, 2, reinterpret_cast<DWORD_PTR>(this));
     }
+}
+
+void PageView::watch_keys(const ControlSpec& c, HWND box) {
+    const Binding* binding = entry_.binding(c.name);
+    if (c.kind == ControlKind::multi_line_edit) {
+        SetWindowSubclass(box, &PageView::box_proc, 3, reinterpret_cast<DWORD_PTR>(this));
+    } else if (binding != nullptr && binding->kind != BindingKind::change) {
+        acted_on_enter_[box] = std::nullopt;
+        SetWindowSubclass(box, &PageView::box_proc, 3, reinterpret_cast<DWORD_PTR>(this));
+    }
+}
+
+// Enter finishes the editing as leaving the box does, and acts at once; leaving the box afterwards acts
+// again only when the text changed since, so that one edit does not act twice (a refusal shown twice).
+void PageView::box_done(const ControlSpec& c, HWND box, bool by_enter) {
+    const auto it = acted_on_enter_.find(box);
+    if (it == acted_on_enter_.end()) {
+        press(c.name);
+        return;
+    }
+    if (!by_enter && it->second && *it->second == window_text(box)) {
+        it->second.reset();
+        return;
+    }
+    it->second.reset();
+    press(c.name);
+    // The text as the press left it (a reaction may have filled the box in again).
+    if (by_enter) {
+        const auto after = acted_on_enter_.find(box);
+        if (after != acted_on_enter_.end()) after->second = window_text(box);
+    }
+}
+
+// Ctrl+A selects everything in a multi-line box (a multi-line edit control has no such key), and Enter
+// in a box that acts when it is left acts (the dialog navigation would otherwise take it for the
+// window's default button).
+LRESULT CALLBACK PageView::box_proc(HWND box, UINT message, WPARAM w, LPARAM l, UINT_PTR, DWORD_PTR data) {
+    auto* view = reinterpret_cast<PageView*>(data);
+    const bool acts = view->acted_on_enter_.count(box) != 0;
+    switch (message) {
+        case WM_GETDLGCODE: {
+            const auto* msg = reinterpret_cast<const MSG*>(l);
+            if (acts && msg != nullptr && msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN)
+                return DefSubclassProc(box, message, w, l) | DLGC_WANTMESSAGE;
+            break;
+        }
+        case WM_KEYDOWN:
+            if (!acts && w == 'A' && GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_SHIFT) >= 0 &&
+                GetKeyState(VK_MENU) >= 0) {
+                SendMessageW(box, EM_SETSEL, 0, -1);
+                return 0;
+            }
+            if (acts && w == VK_RETURN) {
+                if (const ControlSpec* c = view->spec_of(box); c != nullptr && !view->applying_)
+                    view->box_done(*c, box, true);
+                return 0;
+            }
+            break;
+        case WM_CHAR:
+            if (!acts && w == 1) return 0;  // the Ctrl+A character would beep
+            if (acts && w == L'\r') return 0;
+            break;
+        case WM_NCDESTROY:
+            view->acted_on_enter_.erase(box);
+            RemoveWindowSubclass(box, &PageView::box_proc, 3);
+            break;
+        default:
+            break;
+    }
+    return DefSubclassProc(box, message, w, l);
 }
 
 bool PageView::combo_open(HWND input) const {

@@ -27,9 +27,9 @@ PageView::PageView(HWND parent, const PageEntry& entry, const PressSettings& set
                    int dpi)
     : entry_(entry), settings_(settings), pack_(pack) {
     register_class();
-    window_ =
-        CreateWindowExW(WS_EX_CONTROLPARENT, kPageClass, widen(entry.spec->caption).c_str(), WS_CHILD | WS_VSCROLL, 0,
-                        0, 100, 100, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
+    window_ = CreateWindowExW(WS_EX_CONTROLPARENT, kPageClass, widen(entry.spec->caption).c_str(),
+                              WS_CHILD | WS_VSCROLL | WS_HSCROLL, 0, 0, 100, 100, parent, nullptr,
+                              GetModuleHandleW(nullptr), nullptr);
     SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&PageView::proc));
     dpi_ = dpi > 0 ? dpi : window_dpi(window_);
@@ -42,6 +42,7 @@ PageView::PageView(HWND parent, const PageEntry& entry, const PressSettings& set
 
 PageView::~PageView() {
     clear_marks();
+    for (HICON icon : icons_) DestroyIcon(icon);
     if (window_ != nullptr) {
         SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
         DestroyWindow(window_);
@@ -97,11 +98,14 @@ void PageView::move(int x, int y, int width, int height) {
     relayout();
 }
 
-int PageView::content_height() const {
+int PageView::content_width() const {
     RECT r{};
     GetClientRect(window_, &r);
-    const int margin = scale(6, dpi_);
-    return root_->height(std::max(root_->least(), static_cast<int>(r.right) - 2 * margin)) + 2 * scale(4, dpi_);
+    return std::max(root_->least(), static_cast<int>(r.right) - 2 * scale(6, dpi_));
+}
+
+int PageView::content_height() const {
+    return root_->height(content_width()) + 2 * scale(4, dpi_);
 }
 
 // The page placed in the area above the bar, then the bar following what the page shows; a bar that
@@ -124,9 +128,23 @@ int PageView::view_height() const {
 void PageView::place_page() {
     RECT r{};
     GetClientRect(window_, &r);
-    r.bottom = view_height();
     const int margin = scale(6, dpi_);
-    const int width = std::max(root_->least(), static_cast<int>(r.right) - 2 * margin);
+    const int width = content_width();
+    // A page narrower than its least width (a small screen, a large font) scrolls across. The
+    // horizontal bar shows only then; the vertical one always does, so the client width and with it
+    // the need for the horizontal bar do not depend on each other.
+    const int across = width + 2 * margin;
+    hscroll_ = std::clamp(hscroll_, 0, std::max(0, across - static_cast<int>(r.right)));
+    SCROLLINFO hi{};
+    hi.cbSize = sizeof hi;
+    hi.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    hi.nMin = 0;
+    hi.nMax = across - 1;
+    hi.nPage = static_cast<UINT>(std::max(0, static_cast<int>(r.right)));
+    hi.nPos = hscroll_;
+    SetScrollInfo(window_, SB_HORZ, &hi, TRUE);
+    GetClientRect(window_, &r);  // the horizontal bar, come or gone, changes the height
+    r.bottom = view_height();
     // A page with a list or a text box lets it take the height the area has to spare.
     if (stretch_ != nullptr) {
         stretch_->extra = 0;
@@ -157,12 +175,42 @@ void PageView::place_page() {
     si.nPage = static_cast<UINT>(r.bottom);
     si.nPos = scroll_;
     SetScrollInfo(window_, SB_VERT, &si, TRUE);
-    root_->place(margin, scale(4, dpi_) - scroll_, width);
+    root_->place(margin - hscroll_, scale(4, dpi_) - scroll_, width);
 }
 
 void PageView::scroll_to(int y) {
     scroll_ = y;
     relayout();
+}
+
+void PageView::scroll_across(int x) {
+    hscroll_ = x;
+    relayout();
+}
+
+void PageView::show_across(const RECT& r) {
+    RECT client{};
+    GetClientRect(window_, &client);
+    const int margin = scale(8, dpi_);
+    if (r.left < 0)
+        scroll_across(hscroll_ + r.left - margin);
+    else if (r.right > client.right)
+        scroll_across(hscroll_ +
+                      std::min(static_cast<int>(r.left) - margin, static_cast<int>(r.right - client.right) + margin));
+}
+
+// The least scroll that shows the whole control (its top and left edge first where it is larger than
+// the area), so that a field the focus moves to by Tab or a click does not jump to the top.
+void PageView::keep_in_view(HWND w) {
+    RECT r{};
+    GetWindowRect(w, &r);
+    MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&r), 2);
+    show_across(r);
+    const int margin = scale(8, dpi_), bottom = view_height();
+    if (r.top < 0)
+        scroll_to(scroll_ + r.top - margin);
+    else if (r.bottom > bottom)
+        scroll_to(scroll_ + std::min(static_cast<int>(r.top) - margin, static_cast<int>(r.bottom) - bottom + margin));
 }
 
 // Follows what the check boxes and radio buttons say now, whoever set them: a collapsing box shows
@@ -208,6 +256,24 @@ void PageView::follow_checks() {
     if (changed) relayout();
 }
 
+// Whether notification `code` from a field says it took the focus. The codes are the control class's own
+// (a list box's LBN_SETFOCUS is a combo box's CBN_KILLFOCUS), so the field's kind decides.
+bool PageView::takes_focus(const ControlSpec& c, WORD code) {
+    switch (c.kind) {
+        case ControlKind::edit:
+        case ControlKind::password:
+        case ControlKind::multi_line_edit:
+            return code == EN_SETFOCUS;
+        case ControlKind::editable_combo:
+        case ControlKind::drop_down:
+            return code == CBN_SETFOCUS;
+        case ControlKind::list_box:
+            return code == LBN_SETFOCUS;
+        default:
+            return false;
+    }
+}
+
 LRESULT CALLBACK PageView::proc(HWND window, UINT message, WPARAM w, LPARAM l) {
     auto* view = reinterpret_cast<PageView*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (view == nullptr) return DefWindowProcW(window, message, w, l);
@@ -219,12 +285,21 @@ LRESULT PageView::handle(UINT message, WPARAM w, LPARAM l) {
         case WM_SIZE:
             relayout();
             return 0;
+        case WM_HSCROLL:
+            if (l != 0) {
+                // A slider's move.
+                const ControlSpec* c = spec_of(reinterpret_cast<HWND>(l));
+                if (c != nullptr && c->kind == ControlKind::slider && !applying_) press(c->name);
+                return 0;
+            }
+            [[fallthrough]];
         case WM_VSCROLL: {
+            const bool across = message == WM_HSCROLL;
             SCROLLINFO si{};
             si.cbSize = sizeof si;
             si.fMask = SIF_ALL;
-            GetScrollInfo(window_, SB_VERT, &si);
-            const int line = fonts(dpi_).line * 2;
+            GetScrollInfo(window_, across ? SB_HORZ : SB_VERT, &si);
+            const int line = across ? fonts(dpi_).digit * 4 : fonts(dpi_).line * 2;
             int pos = si.nPos;
             switch (LOWORD(w)) {
                 case SB_LINEUP:
@@ -252,12 +327,23 @@ LRESULT PageView::handle(UINT message, WPARAM w, LPARAM l) {
                 default:
                     break;
             }
-            scroll_to(pos);
+            if (across)
+                scroll_across(pos);
+            else
+                scroll_to(pos);
             return 0;
         }
         case WM_MOUSEWHEEL:
-            scroll_to(scroll_ - GET_WHEEL_DELTA_WPARAM(w) * fonts(dpi_).line * 3 / WHEEL_DELTA);
+            // With Shift, the wheel scrolls across a page that is wider than its area, as in most
+            // programs; a page that fits scrolls down as without Shift.
+            if ((GET_KEYSTATE_WPARAM(w) & MK_SHIFT) != 0 && (GetWindowLongPtrW(window_, GWL_STYLE) & WS_HSCROLL) != 0)
+                scroll_across(hscroll_ - GET_WHEEL_DELTA_WPARAM(w) * fonts(dpi_).digit * 12 / WHEEL_DELTA);
+            else
+                scroll_to(scroll_ - GET_WHEEL_DELTA_WPARAM(w) * fonts(dpi_).line * 3 / WHEEL_DELTA);
             return 0;
+        case WM_MOUSEHWHEEL:
+            scroll_across(hscroll_ + GET_WHEEL_DELTA_WPARAM(w) * fonts(dpi_).digit * 12 / WHEEL_DELTA);
+            return TRUE;
         case WM_CTLCOLORSTATIC: {
             // Hints are muted, so the fields and their labels stand out.
             auto* dc = reinterpret_cast<HDC>(w);
@@ -268,7 +354,9 @@ LRESULT PageView::handle(UINT message, WPARAM w, LPARAM l) {
             return reinterpret_cast<LRESULT>(GetSysColorBrush(back));
         }
         case WM_CTLCOLOREDIT:
-            if (marked_.count(reinterpret_cast<HWND>(l)) != 0 && mark_brush_ != nullptr) {
+            // An editable combo hands on the colour query of its own edit box.
+            if (mark_brush_ != nullptr && (marked_.count(reinterpret_cast<HWND>(l)) != 0 ||
+                                           marked_.count(GetParent(reinterpret_cast<HWND>(l))) != 0)) {
                 SetBkColor(reinterpret_cast<HDC>(w), kMarkColour);
                 return reinterpret_cast<LRESULT>(mark_brush_);
             }
@@ -284,6 +372,7 @@ LRESULT PageView::handle(UINT message, WPARAM w, LPARAM l) {
             if (c == nullptr) break;
             const WORD code = HIWORD(w);
             const Binding* binding = entry_.binding(c->name);
+            if (takes_focus(*c, code)) keep_in_view(from);
             switch (c->kind) {
                 case ControlKind::button:
                     if (code != BN_CLICKED) break;
@@ -311,9 +400,28 @@ LRESULT PageView::handle(UINT message, WPARAM w, LPARAM l) {
                 case ControlKind::password:
                     // Whoever set the text (the user, a reaction, a form file), a text that cannot be
                     // right shows as such.
-                    if (code == EN_CHANGE && c->type != ValueType::text) watch_value(*c, from);
+                    if (code == EN_CHANGE && c->type != ValueType::text) watch_value(*c, from, window_text(from));
                     if (binding == nullptr || applying_) break;
-                    if (binding->kind == BindingKind::change ? code == EN_CHANGE : code == EN_KILLFOCUS) press(c->name);
+                    if (binding->kind == BindingKind::change && code == EN_CHANGE)
+                        press(c->name);
+                    else if (binding->kind != BindingKind::change && code == EN_KILLFOCUS)
+                        box_done(*c, from, false);
+                    break;
+                case ControlKind::editable_combo:
+                    // Typed or picked from the list, a text that cannot be right is marked as in an edit box.
+                    if (c->type == ValueType::text) break;
+                    if (code == CBN_EDITCHANGE) {
+                        watch_value(*c, from, window_text(from));
+                    } else if (code == CBN_SELCHANGE) {
+                        // The box takes the item's text only after this notification.
+                        const auto index = SendMessageW(from, CB_GETCURSEL, 0, 0);
+                        if (index < 0) break;
+                        std::wstring text(static_cast<std::size_t>(SendMessageW(from, CB_GETLBTEXTLEN, index, 0)) + 1,
+                                          L'\0');
+                        SendMessageW(from, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text.data()));
+                        text.resize(text.find(L'\0'));
+                        watch_value(*c, from, text);
+                    }
                     break;
                 case ControlKind::list_box:
                     if (code == LBN_SELCHANGE && !applying_) press(c->name);
@@ -321,11 +429,6 @@ LRESULT PageView::handle(UINT message, WPARAM w, LPARAM l) {
                 default:
                     break;
             }
-            return 0;
-        }
-        case WM_HSCROLL: {
-            const ControlSpec* c = spec_of(reinterpret_cast<HWND>(l));
-            if (c != nullptr && c->kind == ControlKind::slider && !applying_) press(c->name);
             return 0;
         }
         case WM_NOTIFY: {
@@ -355,6 +458,7 @@ LRESULT PageView::handle(UINT message, WPARAM w, LPARAM l) {
             }
             const ControlSpec* c = spec_of(hdr->hwndFrom);
             if (c == nullptr) break;
+            if (hdr->code == NM_SETFOCUS && c->kind == ControlKind::line_list) keep_in_view(hdr->hwndFrom);
             if (c->kind == ControlKind::line_list && hdr->code == LVN_ITEMCHANGED && !applying_) {
                 const auto* change = reinterpret_cast<const NMLISTVIEW*>(l);
                 if ((change->uNewState & LVIS_SELECTED) != 0 && (change->uOldState & LVIS_SELECTED) == 0)

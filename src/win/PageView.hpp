@@ -2,7 +2,8 @@
 // The windows of one page, laid out as the page's layout plan says, each control a standard control
 // (PageControls.cpp) whose window text is its control name's caption and whose place in `controls_` is
 // by control name. The view maps the controls to a Form and back and hands each press to the one
-// definition of a press (forms/press.hpp, run in PagePress.cpp). A page taller than its area scrolls.
+// definition of a press (forms/press.hpp, run in PagePress.cpp). A page taller or wider than its area
+// scrolls.
 #include <windows.h>
 
 #include <cstdint>
@@ -58,6 +59,11 @@ public:
     int content_height() const;
     int scroll_position() const { return scroll_; }
     void scroll_to(int y);
+    // The content's width (never less than the page's least width), and the horizontal scroll position,
+    // 0 while the page fits its area's width.
+    int content_width() const;
+    int horizontal_position() const { return hscroll_; }
+    void scroll_across(int x);
 
     Form collect() const;
     void apply(const std::vector<ControlUpdate>& updates);
@@ -80,8 +86,8 @@ public:
     HWND stand_in(std::string_view name) const;
     // The height of the page's area above the bar.
     int view_height() const;
-    // The tooltips of the page's fields whose text cannot be right (null until one is marked), and
-    // whether field `name` is marked now.
+    // The tooltips of the page's fields: what a field whose text cannot be right expects, and the whole
+    // text of a row label shown shortened (null while there is none); whether field `name` is marked now.
     HWND field_tips() const { return tips_; }
     bool marked(std::string_view name) const;
 
@@ -92,19 +98,35 @@ private:
     };
     static LRESULT CALLBACK proc(HWND, UINT, WPARAM, LPARAM);
     static LRESULT CALLBACK line_input_proc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
+    static LRESULT CALLBACK box_proc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
+    // Keys of the page's own boxes: Ctrl+A in a multi-line box, Enter in a box that acts when it is left.
+    void watch_keys(const ControlSpec& c, HWND box);
+    // A box that acts when it is left was left, or Enter was pressed in it.
+    void box_done(const ControlSpec& c, HWND box, bool by_enter);
     void watch_enter(const layout::Row& unit, const std::string& button);
     bool combo_open(HWND input) const;  // `input` is an editable combo's box and its list is open
     LRESULT handle(UINT message, WPARAM w, LPARAM l);
+    // A field that takes the focus (Tab, a click, a message naming it) is brought into view, down and
+    // across, as a scrolled page must for the user to see where the typing goes.
+    static bool takes_focus(const ControlSpec& c, WORD code);
+    void keep_in_view(HWND control);
     void build();
     void relayout();
     void place_page();
+    // Scrolls across so that a control at `r` (page coordinates) shows, its left edge first.
+    void show_across(const RECT& r);
     // Building the bar and following the scroll with it (PageBar.cpp).
     void build_bar(const layout::Plan& plan);
     // Shows the stand-ins the page needs now and places the bar: true when its height changed.
     bool update_bar();
-    // Marks or clears a typed field after its text changed (PageMarks.cpp).
-    void watch_value(const ControlSpec& c, HWND field);
+    // Marks or clears a typed field after its text changed to `text` (PageMarks.cpp).
+    void watch_value(const ControlSpec& c, HWND field, const std::wstring& text);
     void clear_marks();
+    // A field's tooltip: its own text (a shortened label's whole text), then what it expects while
+    // it is marked; none when both are empty.
+    void set_own_tip(HWND field, const std::wstring& text);
+    void update_tip(HWND field);
+    HWND tip_target(HWND field) const;
     void follow_checks();
     void deliver(const Outcome& outcome);
     const ControlSpec* spec_of(HWND hwnd) const;
@@ -118,6 +140,7 @@ private:
     std::unique_ptr<layout_box::Leaf> make_label(const std::string& text, bool hint);
     std::unique_ptr<layout_box::Box> render_box(const layout::Box& box);
     std::unique_ptr<layout_box::Leaf> leaf_for(const ControlSpec& c, int cells);
+    void fit_label(layout_box::Leaf& leaf);  // sized for its text
 
     PageEntry entry_;
     PressSettings settings_;
@@ -136,7 +159,13 @@ private:
     std::vector<StandIn> stand_ins_;
     HWND bar_ = nullptr;
     HWND tips_ = nullptr;
-    std::set<HWND> marked_;
+    std::map<HWND, std::wstring> marked_;  // a marked field, and what it expects
+    std::map<HWND, std::wstring> own_tips_;
+    std::set<HWND> tipped_;  // the windows that tips_ has a tool for
+    // Boxes that act when they are left, with their text when Enter last acted (leaving the box after
+    // that acts again only when the text changed since).
+    std::map<HWND, std::optional<std::wstring>> acted_on_enter_;
+    std::vector<HICON> icons_;
     HBRUSH mark_brush_ = nullptr;
     // The background of a marked field: a light red that dark text still reads on.
     static constexpr COLORREF kMarkColour = RGB(255, 222, 222);
@@ -147,6 +176,7 @@ private:
     std::set<HWND> tab_page_controls_;
     bool on_tab_page_ = false;
     std::vector<layout_box::Leaf*> row_labels_;
+    std::map<HWND, layout_box::Leaf*> label_leaves_;  // the page's label controls, laid out by their text
     std::map<std::string, layout_box::Tabs*, std::less<>> tab_sets_;
     std::map<std::string, layout_box::Node*, std::less<>> boxes_;
     std::map<std::string, bool, std::less<>> was_checked_;
@@ -157,6 +187,7 @@ private:
     bool fills_height_ = false;
     layout_box::Leaf* stretch_ = nullptr;  // the list or text box that takes the height left
     int scroll_ = 0;
+    int hscroll_ = 0;
     int next_id_ = 100;
     bool applying_ = false;
 };

@@ -20,7 +20,8 @@ std::optional<std::string> save_screenshot(HWND window, const std::string& path)
     // A window's own picture (PrintWindow) comes out blank under some systems; the screen's copy of the
     // area holds what the user sees, children included, once the window is in front and painted.
     ShowWindow(window, SW_SHOWNORMAL);
-    SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    // At the screen's top left corner: the screen's copy has nothing of a window that reaches past its edge.
+    SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE);
     SetForegroundWindow(window);
     for (int round = 0; round < 10; ++round) {
         RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);

@@ -1,13 +1,16 @@
-// What a page does beyond its controls' own behaviour: Enter in a line's input, the bar of stand-ins
-// below a long page, and fields marked while their text cannot be right.
+// What a page does beyond its controls' own behaviour: Enter in a line's input or in a box that acts
+// when it is left, the bar of stand-ins below a long page, fields marked while their text cannot be
+// right, the whole text of shortened labels, and a page wider than its area.
 #include <windows.h>
 // windows.h first: commctrl.h needs its types.
 #include <commctrl.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "forms/checks.hpp"
 #include "forms/layout.hpp"
+#include "win/SideWindow.hpp"
 
 #include "WinTestSupport.hpp"
 
@@ -65,6 +68,36 @@ TEST(PageKeys, EnterInALinesInputPressesItsAddButton) {
     // Another key in the input is typing, and presses nothing.
     key(window.window(), gateway, VK_END);
     EXPECT_EQ(ListView_GetItemCount(list), 2);
+}
+
+// Enter in a box that acts when it is left acts at once, as leaving it does, and is no press of the
+// window's default button: the route table's emptied scope box shows its default again. Left after
+// that, the box acts again once its text changed.
+TEST(PageKeys, EnterInABoxThatActsWhenLeftActs) {
+    Messages messages;
+    win::MainWindow window(fixed_settings());
+    win::SideWindow* side = window.side_window("路由表生成器");
+    ASSERT_NE(side, nullptr);
+    win::PageView* page = side->page();
+    HWND scope = page->control("编辑框_6");
+    HWND distance = page->control("编辑框_5");
+    ASSERT_TRUE(scope != nullptr && distance != nullptr);
+    const std::string script = page->scriptPane()->script();
+    const std::string default_scope = text_of(scope);
+    ASSERT_FALSE(default_scope.empty());
+
+    SetFocus(scope);
+    type_into(scope, "");
+    key(side->window(), scope, VK_RETURN);
+    EXPECT_EQ(text_of(scope), default_scope);
+    EXPECT_EQ(GetFocus(), scope);
+    EXPECT_EQ(page->scriptPane()->script(), script);
+
+    type_into(scope, "");
+    SetFocus(distance);
+    win::pump_messages();
+    EXPECT_EQ(text_of(scope), default_scope);
+    EXPECT_TRUE(messages.shown.empty()) << messages.shown.front().text;
 }
 
 RECT rect_in(HWND w, HWND page) {
@@ -252,6 +285,253 @@ TEST(PageMarks, AFieldIsMarkedWhileItsTextCannotBeRight) {
     win::pump_messages();
     EXPECT_FALSE(page->marked(service->name));
     EXPECT_EQ(tip_of(*page, page->control(service->name)), "");
+}
+
+// An editable combo is marked as an edit box is, however its text came: typed, picked from its list,
+// or set by the page (a form file, a reaction); its tooltip shows over its edit box.
+TEST(PageMarks, AnEditableComboIsMarkedAsAnEditBoxIs) {
+    win::MainWindow window(fixed_settings());
+    ShowWindow(window.window(), SW_SHOWNA);
+    win::PageView* page = open_page(window, "PCQ高级动态限速");
+    ASSERT_NE(page, nullptr);
+    const ControlSpec* rate = page->spec().find("组合框_33总上传带宽");
+    ASSERT_NE(rate, nullptr);
+    ASSERT_EQ(rate->kind, ControlKind::editable_combo);
+    HWND combo = page->control(rate->name);
+    HWND edit = GetWindow(combo, GW_CHILD);
+    ASSERT_NE(edit, nullptr);
+    const COLORREF plain = background_of(*page, edit);
+    enum class How { typed, picked, set };
+    struct Case {
+        const char* why;
+        How how;
+        const char* text;
+        bool wrong;
+    };
+    const Case cases[] = {
+        {"a rate with a stray letter", How::typed, "12x", true},
+        {"an item picked from the list", How::picked, "8M", false},
+        {"set by the page", How::set, "1.5.5M", true},
+        {"set right by the page", How::set, "100M", false},
+        {"typed right", How::typed, "20M", false},
+        {"a Chinese character", How::typed, "誠", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        switch (c.how) {
+            case How::typed:
+                type_into(edit, c.text);
+                break;
+            case How::picked: {
+                // As the list does: the item selected, then the notification.
+                const auto index = SendMessageW(combo, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                                reinterpret_cast<LPARAM>(win::widen(c.text).c_str()));
+                ASSERT_GE(index, 0);
+                SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+                SendMessageW(page->window(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(combo), CBN_SELCHANGE),
+                             reinterpret_cast<LPARAM>(combo));
+                break;
+            }
+            case How::set:
+                page->apply({{rate->name, FieldValue{.text = c.text}}});
+                break;
+        }
+        win::pump_messages();
+        EXPECT_EQ(page->marked(rate->name), c.wrong);
+        const std::optional<std::string> problem = value_problem(*rate, c.text);
+        ASSERT_EQ(problem.has_value(), c.wrong);
+        EXPECT_EQ(tip_of(*page, edit), c.wrong ? *problem : std::string());
+        if (c.wrong)
+            EXPECT_NE(background_of(*page, edit), plain);
+        else
+            EXPECT_EQ(background_of(*page, edit), plain);
+    }
+}
+
+// The rows of a plan, those in its boxes included.
+void every_row(const std::vector<layout::Row>& rows, std::vector<const layout::Row*>& out) {
+    for (const layout::Row& row : rows) {
+        out.push_back(&row);
+        for (const layout::Slot& slot : row.slots)
+            for (const layout::Box& box : slot.boxes) every_row(box.rows, out);
+    }
+}
+
+// The static control of the page that shows `text` on the same line as `field` (a page may show one
+// shortened label twice), or null.
+HWND label_showing(HWND page, const std::string& text, HWND field) {
+    RECT f{};
+    GetWindowRect(field, &f);
+    HWND best = nullptr;
+    long distance = 0;
+    for (HWND w = GetWindow(page, GW_CHILD); w != nullptr; w = GetWindow(w, GW_HWNDNEXT)) {
+        if (text_of(w) != text) continue;
+        RECT r{};
+        GetWindowRect(w, &r);
+        const long d = std::labs((r.top + r.bottom) - (f.top + f.bottom));
+        if (best == nullptr || d < distance) {
+            best = w;
+            distance = d;
+        }
+    }
+    return best;
+}
+
+// A row label shown shortened has its whole text as the tooltip of the label and of its field; that
+// field, once marked, shows what it expects after it. Labels shown whole have none.
+TEST(PageMarks, AShortenedLabelShowsItsWholeTextOverTheLabelAndItsField) {
+    win::MainWindow window(fixed_settings());
+    ShowWindow(window.window(), SW_SHOWNA);
+    int shortened = 0;
+    bool marked_after = false;
+    for (const TreeItem& item : registry().tree()) {
+        const PageEntry* entry = registry().page_at(item.outer, item.inner);
+        if (entry == nullptr || entry->spec->controls.empty()) continue;
+        std::vector<const layout::Row*> rows;
+        const layout::Plan plan = layout::plan(*entry);
+        every_row(plan.rows, rows);
+        win::PageView* page = nullptr;
+        for (const layout::Row* row : rows) {
+            if (row->kind != layout::Row::Kind::fields || row->place != layout::Row::Place::label_column) continue;
+            if (page == nullptr) page = open_page(window, item.text);
+            ASSERT_NE(page, nullptr);
+            SCOPED_TRACE(std::string(item.text) + ": " + row->label);
+            const ControlSpec& first = *row->pieces.front().control;
+            HWND field = page->control(first.name);
+            if (first.kind == ControlKind::editable_combo) field = GetWindow(field, GW_CHILD);
+            HWND label = label_showing(page->window(), row->label, field);
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(tip_of(*page, label), row->whole_label);
+            EXPECT_EQ(tip_of(*page, field), row->whole_label);
+            if (row->whole_label.empty()) continue;
+            ++shortened;
+            const bool typed = first.kind == ControlKind::edit || first.kind == ControlKind::editable_combo;
+            std::optional<std::string> problem;
+            std::string wrong;
+            for (const char* text : {"誠", "12x", "1.2.3.999", "a b\"c"})
+                if (!problem && (problem = value_problem(first, text))) wrong = text;
+            if (!marked_after && typed && problem) {
+                type_into(field, wrong);
+                win::pump_messages();
+                EXPECT_EQ(tip_of(*page, field), row->whole_label + "\n" + *problem);
+                type_into(field, first.text);
+                win::pump_messages();
+                EXPECT_EQ(tip_of(*page, field), row->whole_label);
+                marked_after = true;
+            }
+        }
+    }
+    EXPECT_GE(shortened, 3);
+    EXPECT_TRUE(marked_after);
+}
+
+bool has_horizontal_bar(HWND page) {
+    return (GetWindowLongPtrW(page, GWL_STYLE) & WS_HSCROLL) != 0;
+}
+
+// A page narrower than its least width scrolls across: the bar shows only then, the far right control
+// comes into view by the bar, by the wheel with Shift, and by the focus sent there; wide enough again,
+// the bar goes and the page starts at its left edge.
+TEST(PageScroll, APageNarrowerThanItsLeastWidthScrollsAcross) {
+    Messages messages;
+    win::MainWindow window(fixed_settings());
+    ShowWindow(window.window(), SW_SHOWNA);
+    win::PageView* page = open_page(window, "PCQ高级动态限速");
+    ASSERT_NE(page, nullptr);
+    HWND view = page->window();
+    EXPECT_FALSE(has_horizontal_bar(view));
+    EXPECT_EQ(page->horizontal_position(), 0);
+
+    page->move(0, 0, 300, 400);
+    win::pump_messages();
+    ASSERT_TRUE(has_horizontal_bar(view));
+    RECT client{};
+    GetClientRect(view, &client);
+    // The control that reaches farthest right lies beyond the area.
+    std::string far_name;
+    int rightmost = 0;
+    for (const ControlSpec& c : page->spec().controls) {
+        HWND w = page->control(c.name);
+        if (w == nullptr || !IsWindowVisible(w) || c.kind == ControlKind::group_box) continue;
+        const RECT r = rect_in(w, view);
+        if (r.right > rightmost) {
+            rightmost = r.right;
+            far_name = c.name;
+        }
+    }
+    ASSERT_GT(rightmost, client.right);
+    HWND far_control = page->control(far_name);
+
+    SendMessageW(view, WM_HSCROLL, SB_RIGHT, 0);
+    EXPECT_GT(page->horizontal_position(), 0);
+    EXPECT_LE(rect_in(far_control, view).right, client.right);
+    SendMessageW(view, WM_HSCROLL, SB_LEFT, 0);
+    EXPECT_EQ(page->horizontal_position(), 0);
+
+    // The wheel with Shift scrolls across, without it down.
+    SendMessageW(view, WM_MOUSEWHEEL, MAKEWPARAM(MK_SHIFT, static_cast<WORD>(-WHEEL_DELTA)), 0);
+    EXPECT_GT(page->horizontal_position(), 0);
+    const int across = page->horizontal_position();
+    SendMessageW(view, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA)), 0);
+    EXPECT_EQ(page->horizontal_position(), across);
+    SendMessageW(view, WM_HSCROLL, SB_LEFT, 0);
+
+    page->focus(far_name);
+    win::pump_messages();
+    const RECT r = rect_in(far_control, view);
+    EXPECT_GE(r.left, 0);
+    EXPECT_LE(r.right, client.right);
+
+    page->move(0, 0, page->content_width() * 3, 250);
+    win::pump_messages();
+    EXPECT_FALSE(has_horizontal_bar(view));
+    EXPECT_EQ(page->horizontal_position(), 0);
+    // Where there is nothing to scroll across, Shift leaves the wheel scrolling down.
+    page->scroll_to(0);
+    SendMessageW(view, WM_MOUSEWHEEL, MAKEWPARAM(MK_SHIFT, static_cast<WORD>(-WHEEL_DELTA)), 0);
+    EXPECT_GT(page->scroll_position(), 0);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+// The focus moved to a field out of view, as Tab moves it, brings the field into view, down and
+// across, by the least scroll: a field just below the area ends at its bottom, not at its top.
+TEST(PageScroll, AFieldTakingTheFocusComesIntoView) {
+    Messages messages;
+    win::MainWindow window(fixed_settings());
+    ShowWindow(window.window(), SW_SHOWNA);
+    win::PageView* page = open_page(window, "PCQ高级动态限速");
+    ASSERT_NE(page, nullptr);
+    HWND view = page->window();
+    page->move(0, 0, 300, 200);
+    win::pump_messages();
+    RECT client{};
+    GetClientRect(view, &client);
+    // The typed fields farthest right and farthest down.
+    HWND right = nullptr, low = nullptr;
+    for (const ControlSpec& c : page->spec().controls) {
+        HWND w = page->control(c.name);
+        if (w == nullptr || !IsWindowVisible(w) ||
+            (c.kind != ControlKind::edit && c.kind != ControlKind::editable_combo))
+            continue;
+        if (right == nullptr || rect_in(w, view).right > rect_in(right, view).right) right = w;
+        if (low == nullptr || rect_in(w, view).bottom > rect_in(low, view).bottom) low = w;
+    }
+    ASSERT_TRUE(right != nullptr && low != nullptr);
+    ASSERT_GT(rect_in(right, view).right, client.right);
+    ASSERT_GT(rect_in(low, view).bottom, page->view_height());
+
+    for (HWND field : {right, low}) {
+        SetFocus(field);
+        win::pump_messages();
+        const RECT r = rect_in(field, view);
+        EXPECT_GE(r.left, 0);
+        EXPECT_LE(r.right, client.right);
+        EXPECT_GE(r.top, 0);
+        EXPECT_LE(r.bottom, page->view_height());
+    }
+    // Scrolled down just enough: the low field stands near the bottom of the area, not at its top.
+    EXPECT_GT(rect_in(low, view).top, page->view_height() / 2);
+    EXPECT_TRUE(messages.shown.empty());
 }
 
 }  // namespace
