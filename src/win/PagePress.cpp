@@ -85,19 +85,7 @@ void PageView::deliver(const Outcome& outcome) {
     }
     if (outcome.web_page)
         ShellExecuteW(root, L"open", widen(*outcome.web_page).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
-    if (outcome.insertion && pane_ != nullptr) {
-        // One step that Ctrl+Z takes back: EM_REPLACESEL with undo.
-        HWND edit = pane_->edit();
-        std::wstring text = with_crlf(widen(outcome.insertion->text));
-        if (outcome.insertion->at == InsertAt::new_line) {
-            const int end = GetWindowTextLengthW(edit);
-            SendMessageW(edit, EM_SETSEL, static_cast<WPARAM>(end), end);
-            text.insert(0, L"\r\n");
-        }
-        SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
-        SendMessageW(edit, EM_SCROLLCARET, 0, 0);
-        SetFocus(edit);
-    }
+    if (outcome.insertion && pane_ != nullptr) pane_->insert(*outcome.insertion);
     if (!outcome.focus.empty()) focus(outcome.focus);
     if (outcome.message) {
         show_message(*outcome.message, root);
@@ -159,9 +147,7 @@ void PageView::run_command(const ControlSpec& button) {
             pane->copy(command == PaneCommand::copy);
             break;
         case PaneCommand::clear:
-            // Through a replacement with undo, so that Ctrl+Z brings the text back.
-            SendMessageW(pane->edit(), EM_SETSEL, 0, -1);
-            SendMessageW(pane->edit(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L""));
+            pane->clear();
             break;
         case PaneCommand::choose_font:
             choose_editor_font(*pane, root);
