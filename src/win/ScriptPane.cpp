@@ -7,6 +7,7 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <cwchar>
 #include <optional>
 
 #include "script/encoding.hpp"
@@ -152,9 +153,23 @@ std::string ScriptPane::generated_status(std::string_view utf8) {
 }
 
 void ScriptPane::show_status(std::string_view utf8, unsigned msec) {
-    if (status_ == nullptr)
-        status_ = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | SS_NOPREFIX | SS_ENDELLIPSIS | SS_CENTERIMAGE, 0, 0, 10,
-                                  10, frame_, nullptr, GetModuleHandleW(nullptr), nullptr);
+    TTTOOLINFOW tool{};
+    tool.cbSize = TTTOOLINFOW_V2_SIZE;
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = frame_;
+    if (status_ == nullptr) {
+        // SS_NOTIFY: the line takes the mouse, so that its tooltip sees it come.
+        status_ =
+            CreateWindowExW(0, L"STATIC", L"", WS_CHILD | SS_NOPREFIX | SS_ENDELLIPSIS | SS_CENTERIMAGE | SS_NOTIFY, 0,
+                            0, 10, 10, frame_, nullptr, GetModuleHandleW(nullptr), nullptr);
+        // A long line is cut with "…"; the whole text shows when the mouse rests on it.
+        tip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
+                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, frame_, nullptr,
+                               GetModuleHandleW(nullptr), nullptr);
+        tool.uId = reinterpret_cast<UINT_PTR>(status_);
+        tool.lpszText = const_cast<wchar_t*>(L"");
+        SendMessageW(tip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    }
     // One line: a refusal's text may run over several.
     std::string line;
     bool blank = false;
@@ -171,6 +186,12 @@ void ScriptPane::show_status(std::string_view utf8, unsigned msec) {
     status_line_ = shown_text(line);
     SendMessageW(status_, WM_SETFONT, reinterpret_cast<WPARAM>(fonts(dpi_).ui), FALSE);
     SetWindowTextW(status_, widen(status_line_).c_str());
+    // The tooltip keeps the text's own lines, wrapped where one is wider than the screen can take.
+    std::wstring whole = with_crlf(widen(shown_text(utf8)));
+    tool.uId = reinterpret_cast<UINT_PTR>(status_);
+    tool.lpszText = whole.data();
+    SendMessageW(tip_, TTM_SETMAXTIPWIDTH, 0, scale(480, dpi_));
+    SendMessageW(tip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
     ShowWindow(status_, SW_SHOWNA);
     layout();
     SetTimer(frame_, 1, msec, nullptr);
@@ -180,6 +201,19 @@ std::string ScriptPane::status_text() const {
     // Its own flag: a pane in a window not shown yet still has its status up.
     const bool up = status_ != nullptr && (GetWindowLongW(status_, GWL_STYLE) & WS_VISIBLE) != 0;
     return up ? status_line_ : std::string();
+}
+
+std::string ScriptPane::status_tip() const {
+    if (tip_ == nullptr) return {};
+    std::wstring text(4096, L'\0');
+    TTTOOLINFOW tool{};
+    tool.cbSize = TTTOOLINFOW_V2_SIZE;
+    tool.hwnd = frame_;
+    tool.uId = reinterpret_cast<UINT_PTR>(status_);
+    tool.lpszText = text.data();
+    SendMessageW(tip_, TTM_GETTEXTW, text.size(), reinterpret_cast<LPARAM>(&tool));
+    text.resize(std::wcslen(text.c_str()));
+    return narrow(text);
 }
 
 void ScriptPane::set_script(std::string_view utf8) {
@@ -384,6 +418,11 @@ LRESULT CALLBACK ScriptPane::frame_proc(HWND window, UINT message, WPARAM w, LPA
     if (pane != nullptr && message == WM_COMMAND && reinterpret_cast<HWND>(l) == pane->edit_) {
         if (HIWORD(w) == EN_CHANGE) pane->text_changed();
         pane->follow_scroll();
+    }
+    if (pane != nullptr && message == WM_DESTROY && pane->tip_ != nullptr) {
+        // The tooltip belongs to the top window, which may outlive the pane.
+        DestroyWindow(pane->tip_);
+        pane->tip_ = nullptr;
     }
     if (pane != nullptr && message == WM_TIMER && w == 1) {
         KillTimer(window, 1);

@@ -68,11 +68,14 @@ public:
     int replace_all(std::string_view from, std::string_view to);
 
     // A short line over the pane's lower right corner that says what the last press did ("已生成 12
-    // 行", or why nothing was written); it goes away by itself after `msec` milliseconds.
+    // 行", or why nothing was written); it goes away by itself after `msec` milliseconds. Cut to one
+    // line and to the pane's width; its tooltip shows the whole text.
     static constexpr unsigned kStatusMsec = 4000;
     void show_status(std::string_view utf8, unsigned msec = kStatusMsec);
     // The status line while it shows, else "".
     std::string status_text() const;
+    // The status line's tooltip: the whole of the last status.
+    std::string status_tip() const;
     // The status for a script that went into the pane: how many lines it has.
     static std::string generated_status(std::string_view utf8);
 
@@ -99,6 +102,7 @@ private:
     HWND edit_ = nullptr;
     HWND gutter_ = nullptr;
     HWND status_ = nullptr;
+    HWND tip_ = nullptr;
     std::string status_line_;
     EditHistory history_;
     // The text as the history last saw it, which each change is compared with.

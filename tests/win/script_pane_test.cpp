@@ -1,5 +1,5 @@
 // The ScriptPane under the pages: its gutter while scrolling, the clipboard's two formats, saving as GBK,
-// a dropped file, and the replace bar.
+// a dropped file, the replace bar and the status line.
 #include <shlobj.h>
 
 #include <cstring>
@@ -219,6 +219,20 @@ TEST(ScriptPane, TheStatusLineSitsBelowTheTextAndGivesItsRoomBack) {
     win::pump_messages();
     EXPECT_EQ(pane->status_text(), "");
     EXPECT_EQ(rect_of(pane->edit()).bottom, before.bottom);
+}
+
+// The line is one line, cut to the pane's width; the tooltip keeps the whole text with its lines.
+TEST(ScriptPane, ALongStatusKeepsItsWholeTextInTheTooltip) {
+    win::MainWindow window(fixed_settings());
+    ShowWindow(window.window(), SW_SHOWNA);
+    win::ScriptPane* pane = window.script_pane();
+    const std::string tail(400, 'x');
+    pane->show_status("无法生成脚本:\n  地址 " + tail + " 不对");
+    EXPECT_EQ(pane->status_text(), "无法生成脚本: 地址 " + tail + " 不对");
+    EXPECT_EQ(pane->status_tip(), "无法生成脚本:\r\n  地址 " + tail + " 不对");
+    // The next status replaces it.
+    pane->show_status("已生成 3 行");
+    EXPECT_EQ(pane->status_tip(), "已生成 3 行");
 }
 
 }  // namespace
