@@ -12,6 +12,7 @@
 #include "forms/control_kind.hpp"
 #include "forms/data_dir.hpp"
 #include "forms/press.hpp"
+#include "win/Language.hpp"
 #include "win/PageView.hpp"
 #include "win/RouterOsChoice.hpp"
 #include "win/ScriptPane.hpp"
@@ -60,10 +61,11 @@ void PageView::press(std::string_view name) {
             status = ScriptPane::generated_status(*outcome.script);
         else if (entry_.binding(name)->kind == BindingKind::generate && outcome.message)
             status = outcome.message->text;
+        // All of it the program's own words (a count, a refusal), shown as the interface speaks.
         if (status && pane_ != nullptr)
-            pane_->show_status(*status);
+            pane_->show_status(shown_text(*status));
         else if (status && on_status)
-            on_status(*status);
+            on_status(shown_text(*status));
     } catch (const std::exception& e) {
         show_message({.text = std::string("操作失败: ") + e.what(), .icon = MessageIcon::error},
                      GetAncestor(window_, GA_ROOT));
@@ -140,7 +142,7 @@ void PageView::run_command(const ControlSpec& button) {
     if (pane == nullptr) return;
     switch (command) {
         case PaneCommand::save:
-            pane->save_as(widen(button.text));
+            pane->save_as(button.text);
             break;
         case PaneCommand::copy:
         case PaneCommand::copy_quietly:

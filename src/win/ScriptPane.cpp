@@ -183,11 +183,11 @@ void ScriptPane::show_status(std::string_view utf8, unsigned msec) {
         blank = false;
         line += c;
     }
-    status_line_ = shown_text(line);
+    status_line_ = line;
     SendMessageW(status_, WM_SETFONT, reinterpret_cast<WPARAM>(fonts(dpi_).ui), FALSE);
     SetWindowTextW(status_, widen(status_line_).c_str());
     // The tooltip keeps the text's own lines, wrapped where one is wider than the screen can take.
-    std::wstring whole = with_crlf(widen(shown_text(utf8)));
+    std::wstring whole = with_crlf(widen(utf8));
     tool.uId = reinterpret_cast<UINT_PTR>(status_);
     tool.lpszText = whole.data();
     SendMessageW(tip_, TTM_SETMAXTIPWIDTH, 0, scale(480, dpi_));
@@ -547,12 +547,12 @@ void ScriptPane::copy(bool confirm) {
         return;
     }
     // Said where the user looks, without a box to close.
-    if (confirm) show_status("已复制到剪切板");
+    if (confirm) show_status(shown_text("已复制到剪切板"));
 }
 
-void ScriptPane::save_as(std::wstring_view title) {
+void ScriptPane::save_as(std::string_view title) {
     wchar_t file[MAX_PATH] = L"";
-    const std::wstring caption(title);
+    const std::wstring caption = shown(title);
     OPENFILENAMEW ofn{};
     ofn.lStructSize = sizeof ofn;
     ofn.hwndOwner = GetAncestor(frame_, GA_ROOT);
@@ -584,7 +584,8 @@ bool ScriptPane::save_to(const std::wstring& path) {
         show_message({.text = "无法保存文件 " + *error, .icon = MessageIcon::error}, owner);
         return false;
     }
-    show_status("已保存到 " + narrow(path));
+    // The path as it is: converted, a folder such as 用户 would name one that does not exist.
+    show_status(shown_text("已保存到 ") + narrow(path));
     return true;
 }
 
@@ -612,7 +613,7 @@ int ScriptPane::replace_all(std::string_view from, std::string_view to) {
     int count = 0;
     for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + from.size())) ++count;
     if (count == 0) {
-        show_status("未找到“" + std::string(from) + "”,没有替换");
+        show_status(shown_text("未找到“") + std::string(from) + shown_text("”,没有替换"));
         return 0;
     }
     // As one step that Ctrl+Z takes back, with the view where it was.
@@ -622,7 +623,9 @@ int ScriptPane::replace_all(std::string_view from, std::string_view to) {
     SendMessageW(edit_, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(replaced.c_str()));
     SendMessageW(edit_, EM_LINESCROLL, 0, first - SendMessageW(edit_, EM_GETFIRSTVISIBLELINE, 0, 0));
     follow_scroll();
-    show_status("已将 " + std::to_string(count) + " 处“" + std::string(from) + "”替换为“" + std::string(to) + "”");
+    // The words are the user's own and are shown as typed.
+    show_status(shown_text("已将 ") + std::to_string(count) + shown_text(" 处“") + std::string(from) +
+                shown_text("”替换为“") + std::string(to) + "”");
     return count;
 }
 

@@ -59,7 +59,8 @@ public:
 
     // The buttons around the pane. Each tells the user itself what went wrong.
     void copy(bool confirm);
-    void save_as(std::wstring_view title = L"内容另存为");
+    // `title` is the program's own text, shown as the interface shows it.
+    void save_as(std::string_view title = "内容另存为");
     bool save_to(const std::wstring& path);
     // Opens a script file (as a drop does): read as UTF-8 when it is UTF-8, else as GBK; a file larger
     // than a script can be is refused and the pane keeps its text.
@@ -68,13 +69,15 @@ public:
     int replace_all(std::string_view from, std::string_view to);
 
     // A short line over the pane's lower right corner that says what the last press did ("已生成 12
-    // 行", or why nothing was written); it goes away by itself after `msec` milliseconds. Cut to one
-    // line and to the pane's width; its tooltip shows the whole text.
+    // 行", or why nothing was written); it goes away by itself after `msec` milliseconds. The text is
+    // taken as it is to be shown: the caller converts the program's own words for the interface
+    // (shown_text), and leaves what the user typed or chose (a path, the words replaced) as it is.
+    // Cut to one line and to the pane's width; its tooltip shows the whole text.
     static constexpr unsigned kStatusMsec = 4000;
     void show_status(std::string_view utf8, unsigned msec = kStatusMsec);
     // The status line while it shows, else "".
     std::string status_text() const;
-    // The status line's tooltip: the whole of the last status.
+    // The status line's tooltip: the whole of the last status, as it was given.
     std::string status_tip() const;
     // The status for a script that went into the pane: how many lines it has.
     static std::string generated_status(std::string_view utf8);
