@@ -229,18 +229,28 @@ void ScriptPane::insert(const Insertion& insertion) {
         SendMessageW(edit_, EM_SETSEL, static_cast<WPARAM>(end), end);
         text.insert(0, L"\r\n");
     }
-    // The history takes the replacement as one step (the edit control's own single step is not kept).
-    SendMessageW(edit_, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.c_str()));
+    replace_selection(text);
     SendMessageW(edit_, EM_SCROLLCARET, 0, 0);
     SetFocus(edit_);
 }
 
 void ScriptPane::clear() {
     SendMessageW(edit_, EM_SETSEL, 0, -1);
-    SendMessageW(edit_, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(L""));
+    replace_selection(L"");
+}
+
+// One step of the program's own: the history takes it as one, and the control keeps no single step of
+// its own beside it.
+void ScriptPane::replace_selection(const std::wstring& text) {
+    SendMessageW(edit_, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.c_str()));
+    // The control reported the change already (EN_CHANGE), which leaves nothing here; should it not have,
+    // the step is recorded all the same.
+    text_changed();
 }
 
 bool ScriptPane::undo() {
+    // A change the control did not report is the last step: the steps fit only the text as it is.
+    text_changed();
     const std::optional<TextChange> change = history_.undo();
     // The text that comes back is selected, as the edit control's own undo leaves it.
     if (change) apply(*change, true);
@@ -248,6 +258,7 @@ bool ScriptPane::undo() {
 }
 
 bool ScriptPane::redo() {
+    text_changed();
     const std::optional<TextChange> change = history_.redo();
     if (change) apply(*change, false);
     return change.has_value();
@@ -286,7 +297,7 @@ void ScriptPane::text_changed() {
 
 void ScriptPane::show_context_menu(LPARAM at) {
     POINT p{GET_X_LPARAM(at), GET_Y_LPARAM(at)};
-    if (at == -1) {
+    if (p.x == -1 && p.y == -1) {
         // From the keyboard (Shift+F10, the menu key): at the caret.
         GetCaretPos(&p);
         ClientToScreen(edit_, &p);
@@ -620,7 +631,7 @@ int ScriptPane::replace_all(std::string_view from, std::string_view to) {
     const LRESULT first = SendMessageW(edit_, EM_GETFIRSTVISIBLELINE, 0, 0);
     const std::wstring replaced = with_crlf(widen(vorlix::replace_all(text, from, to)));
     SendMessageW(edit_, EM_SETSEL, 0, -1);
-    SendMessageW(edit_, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(replaced.c_str()));
+    replace_selection(replaced);
     SendMessageW(edit_, EM_LINESCROLL, 0, first - SendMessageW(edit_, EM_GETFIRSTVISIBLELINE, 0, 0));
     follow_scroll();
     // The words are the user's own and are shown as typed.

@@ -94,6 +94,7 @@ private:
     void text_changed();
     // A step taken back or made again: the text replaced and the caret put after it.
     void apply(const TextChange& change, bool select_inserted);
+    void replace_selection(const std::wstring& text);
     void show_context_menu(LPARAM at);
     void paint_gutter();
     void follow_scroll();
