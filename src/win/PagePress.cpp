@@ -12,6 +12,7 @@
 #include "forms/control_kind.hpp"
 #include "forms/data_dir.hpp"
 #include "forms/press.hpp"
+#include "win/Language.hpp"
 #include "win/PageView.hpp"
 #include "win/RouterOsChoice.hpp"
 #include "win/ScriptPane.hpp"
@@ -60,10 +61,11 @@ void PageView::press(std::string_view name) {
             status = ScriptPane::generated_status(*outcome.script);
         else if (entry_.binding(name)->kind == BindingKind::generate && outcome.message)
             status = outcome.message->text;
+        // All of it the program's own words (a count, a refusal), shown as the interface speaks.
         if (status && pane_ != nullptr)
-            pane_->show_status(*status);
+            pane_->show_status(shown_text(*status));
         else if (status && on_status)
-            on_status(*status);
+            on_status(shown_text(*status));
     } catch (const std::exception& e) {
         show_message({.text = std::string("操作失败: ") + e.what(), .icon = MessageIcon::error},
                      GetAncestor(window_, GA_ROOT));
@@ -85,19 +87,7 @@ void PageView::deliver(const Outcome& outcome) {
     }
     if (outcome.web_page)
         ShellExecuteW(root, L"open", widen(*outcome.web_page).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
-    if (outcome.insertion && pane_ != nullptr) {
-        // One step that Ctrl+Z takes back: EM_REPLACESEL with undo.
-        HWND edit = pane_->edit();
-        std::wstring text = with_crlf(widen(outcome.insertion->text));
-        if (outcome.insertion->at == InsertAt::new_line) {
-            const int end = GetWindowTextLengthW(edit);
-            SendMessageW(edit, EM_SETSEL, static_cast<WPARAM>(end), end);
-            text.insert(0, L"\r\n");
-        }
-        SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
-        SendMessageW(edit, EM_SCROLLCARET, 0, 0);
-        SetFocus(edit);
-    }
+    if (outcome.insertion && pane_ != nullptr) pane_->insert(*outcome.insertion);
     if (!outcome.focus.empty()) focus(outcome.focus);
     if (outcome.message) {
         show_message(*outcome.message, root);
@@ -153,16 +143,14 @@ void PageView::run_command(const ControlSpec& button) {
     if (pane == nullptr) return;
     switch (command) {
         case PaneCommand::save:
-            pane->save_as(widen(button.text));
+            pane->save_as(button.text);
             break;
         case PaneCommand::copy:
         case PaneCommand::copy_quietly:
             pane->copy(command == PaneCommand::copy);
             break;
         case PaneCommand::clear:
-            // Through a replacement with undo, so that Ctrl+Z brings the text back.
-            SendMessageW(pane->edit(), EM_SETSEL, 0, -1);
-            SendMessageW(pane->edit(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L""));
+            pane->clear();
             break;
         case PaneCommand::choose_font:
             choose_editor_font(*pane, root);

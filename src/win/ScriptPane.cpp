@@ -4,7 +4,11 @@
 #include <commdlg.h>
 #include <shellapi.h>
 
+#include <windowsx.h>
+
 #include <algorithm>
+#include <cwchar>
+#include <optional>
 
 #include "script/encoding.hpp"
 #include "script/files.hpp"
@@ -28,6 +32,47 @@ void register_classes() {
 ScriptPane* pane_of(HWND window) {
     return reinterpret_cast<ScriptPane*>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
+
+// What a message to the edit control may change the text as: typing, another change, or nothing.
+std::optional<ChangeSource> source_of(UINT message, WPARAM w) {
+    switch (message) {
+        case WM_CHAR:
+        case WM_IME_CHAR:
+        case WM_IME_COMPOSITION:
+        case WM_IME_ENDCOMPOSITION:
+            return ChangeSource::typing;
+        case WM_KEYDOWN:
+            // Delete; Backspace arrives as a character. (Shift+Delete is a cut, sent on as WM_CUT.)
+            return w == VK_DELETE ? std::optional(ChangeSource::typing) : std::nullopt;
+        case WM_PASTE:
+        case WM_CUT:
+        case WM_CLEAR:
+        case EM_REPLACESEL:
+            return ChangeSource::other;
+        default:
+            return std::nullopt;
+    }
+}
+
+// The keys that move the caret, which end a run of typing.
+bool moves_caret(WPARAM key) {
+    switch (key) {
+        case VK_LEFT:
+        case VK_RIGHT:
+        case VK_UP:
+        case VK_DOWN:
+        case VK_HOME:
+        case VK_END:
+        case VK_PRIOR:
+        case VK_NEXT:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The context menu's commands.
+enum MenuCommand : UINT { kUndo = 1, kRedo, kCut, kCopy, kPaste, kDelete, kSelectAll };
 
 }  // namespace
 
@@ -108,9 +153,23 @@ std::string ScriptPane::generated_status(std::string_view utf8) {
 }
 
 void ScriptPane::show_status(std::string_view utf8, unsigned msec) {
-    if (status_ == nullptr)
-        status_ = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | SS_NOPREFIX | SS_ENDELLIPSIS | SS_CENTERIMAGE, 0, 0, 10,
-                                  10, frame_, nullptr, GetModuleHandleW(nullptr), nullptr);
+    TTTOOLINFOW tool{};
+    tool.cbSize = TTTOOLINFOW_V2_SIZE;
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = frame_;
+    if (status_ == nullptr) {
+        // SS_NOTIFY: the line takes the mouse, so that its tooltip sees it come.
+        status_ =
+            CreateWindowExW(0, L"STATIC", L"", WS_CHILD | SS_NOPREFIX | SS_ENDELLIPSIS | SS_CENTERIMAGE | SS_NOTIFY, 0,
+                            0, 10, 10, frame_, nullptr, GetModuleHandleW(nullptr), nullptr);
+        // A long line is cut with "…"; the whole text shows when the mouse rests on it.
+        tip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
+                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, frame_, nullptr,
+                               GetModuleHandleW(nullptr), nullptr);
+        tool.uId = reinterpret_cast<UINT_PTR>(status_);
+        tool.lpszText = const_cast<wchar_t*>(L"");
+        SendMessageW(tip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    }
     // One line: a refusal's text may run over several.
     std::string line;
     bool blank = false;
@@ -124,9 +183,15 @@ void ScriptPane::show_status(std::string_view utf8, unsigned msec) {
         blank = false;
         line += c;
     }
-    status_line_ = shown_text(line);
+    status_line_ = line;
     SendMessageW(status_, WM_SETFONT, reinterpret_cast<WPARAM>(fonts(dpi_).ui), FALSE);
     SetWindowTextW(status_, widen(status_line_).c_str());
+    // The tooltip keeps the text's own lines, wrapped where one is wider than the screen can take.
+    std::wstring whole = with_crlf(widen(utf8));
+    tool.uId = reinterpret_cast<UINT_PTR>(status_);
+    tool.lpszText = whole.data();
+    SendMessageW(tip_, TTM_SETMAXTIPWIDTH, 0, scale(480, dpi_));
+    SendMessageW(tip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
     ShowWindow(status_, SW_SHOWNA);
     layout();
     SetTimer(frame_, 1, msec, nullptr);
@@ -138,9 +203,150 @@ std::string ScriptPane::status_text() const {
     return up ? status_line_ : std::string();
 }
 
+std::string ScriptPane::status_tip() const {
+    if (tip_ == nullptr) return {};
+    std::wstring text(4096, L'\0');
+    TTTOOLINFOW tool{};
+    tool.cbSize = TTTOOLINFOW_V2_SIZE;
+    tool.hwnd = frame_;
+    tool.uId = reinterpret_cast<UINT_PTR>(status_);
+    tool.lpszText = text.data();
+    SendMessageW(tip_, TTM_GETTEXTW, text.size(), reinterpret_cast<LPARAM>(&tool));
+    text.resize(std::wcslen(text.c_str()));
+    return narrow(text);
+}
+
 void ScriptPane::set_script(std::string_view utf8) {
+    // The history starts anew where the edit control is given a whole text (edit_proc, WM_SETTEXT).
     SetWindowTextW(edit_, with_crlf(widen(utf8)).c_str());
     follow_scroll();
+}
+
+void ScriptPane::insert(const Insertion& insertion) {
+    std::wstring text = with_crlf(widen(insertion.text));
+    if (insertion.at == InsertAt::new_line) {
+        const int end = GetWindowTextLengthW(edit_);
+        SendMessageW(edit_, EM_SETSEL, static_cast<WPARAM>(end), end);
+        text.insert(0, L"\r\n");
+    }
+    replace_selection(text);
+    SendMessageW(edit_, EM_SCROLLCARET, 0, 0);
+    SetFocus(edit_);
+}
+
+void ScriptPane::clear() {
+    SendMessageW(edit_, EM_SETSEL, 0, -1);
+    replace_selection(L"");
+}
+
+// One step of the program's own: the history takes it as one, and the control keeps no single step of
+// its own beside it.
+void ScriptPane::replace_selection(const std::wstring& text) {
+    SendMessageW(edit_, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.c_str()));
+    // The control reported the change already (EN_CHANGE), which leaves nothing here; should it not have,
+    // the step is recorded all the same.
+    text_changed();
+}
+
+bool ScriptPane::undo() {
+    // A change the control did not report is the last step: the steps fit only the text as it is.
+    text_changed();
+    const std::optional<TextChange> change = history_.undo();
+    // The text that comes back is selected, as the edit control's own undo leaves it.
+    if (change) apply(*change, true);
+    return change.has_value();
+}
+
+bool ScriptPane::redo() {
+    text_changed();
+    const std::optional<TextChange> change = history_.redo();
+    if (change) apply(*change, false);
+    return change.has_value();
+}
+
+void ScriptPane::apply(const TextChange& change, bool select_inserted) {
+    applying_ = true;
+    SendMessageW(edit_, EM_SETSEL, change.at, static_cast<LPARAM>(change.at + change.removed.size()));
+    SendMessageW(edit_, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(change.inserted.c_str()));
+    applying_ = false;
+    recorded_.replace(change.at, change.removed.size(), change.inserted);
+    if (recorded_.size() != static_cast<std::size_t>(GetWindowTextLengthW(edit_))) {
+        // The control refused part of it: the steps no longer fit its text.
+        history_.clear();
+        recorded_ = window_text(edit_);
+    }
+    const std::size_t end = change.at + change.inserted.size();
+    SendMessageW(edit_, EM_SETSEL, select_inserted ? change.at : end, static_cast<LPARAM>(end));
+    SendMessageW(edit_, EM_SCROLLCARET, 0, 0);
+    follow_scroll();
+}
+
+void ScriptPane::text_changed() {
+    if (applying_) return;
+    std::wstring now = window_text(edit_);
+    // Every change the control makes is at its selection, so the caret after it bounds its start too.
+    std::size_t start = change_start_;
+    if (start != std::wstring::npos) {
+        DWORD caret = 0;
+        SendMessageW(edit_, EM_GETSEL, 0, reinterpret_cast<LPARAM>(&caret));
+        start = std::min<std::size_t>(start, caret);
+    }
+    history_.record(text_change(recorded_, now, start), source_);
+    recorded_ = std::move(now);
+}
+
+void ScriptPane::show_context_menu(LPARAM at) {
+    POINT p{GET_X_LPARAM(at), GET_Y_LPARAM(at)};
+    if (p.x == -1 && p.y == -1) {
+        // From the keyboard (Shift+F10, the menu key): at the caret.
+        GetCaretPos(&p);
+        ClientToScreen(edit_, &p);
+    }
+    SetFocus(edit_);
+    DWORD start = 0, end = 0;
+    SendMessageW(edit_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    const bool selected = start != end;
+    HMENU menu = CreatePopupMenu();
+    const auto item = [menu](UINT id, std::string_view text, bool enabled) {
+        AppendMenuW(menu, MF_STRING | (enabled ? MF_ENABLED : MF_GRAYED), id, shown(text).c_str());
+    };
+    item(kUndo, "撤销(&U)\tCtrl+Z", history_.can_undo());
+    item(kRedo, "重做(&R)\tCtrl+Y", history_.can_redo());
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    item(kCut, "剪切(&T)\tCtrl+X", selected);
+    item(kCopy, "复制(&C)\tCtrl+C", selected);
+    item(kPaste, "粘贴(&P)\tCtrl+V", IsClipboardFormatAvailable(CF_UNICODETEXT) != 0);
+    item(kDelete, "删除(&D)\tDel", selected);
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    item(kSelectAll, "全选(&A)\tCtrl+A", GetWindowTextLengthW(edit_) > 0);
+    const UINT command = static_cast<UINT>(
+        TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, p.x, p.y, 0, edit_, nullptr));
+    DestroyMenu(menu);
+    switch (command) {
+        case kUndo:
+            undo();
+            break;
+        case kRedo:
+            redo();
+            break;
+        case kCut:
+            SendMessageW(edit_, WM_CUT, 0, 0);
+            break;
+        case kCopy:
+            SendMessageW(edit_, WM_COPY, 0, 0);
+            break;
+        case kPaste:
+            SendMessageW(edit_, WM_PASTE, 0, 0);
+            break;
+        case kDelete:
+            SendMessageW(edit_, WM_CLEAR, 0, 0);
+            break;
+        case kSelectAll:
+            SendMessageW(edit_, EM_SETSEL, 0, -1);
+            break;
+        default:
+            break;
+    }
 }
 
 std::string ScriptPane::script() const {
@@ -220,7 +426,15 @@ void ScriptPane::paint_gutter() {
 LRESULT CALLBACK ScriptPane::frame_proc(HWND window, UINT message, WPARAM w, LPARAM l) {
     ScriptPane* pane = pane_of(window);
     if (pane != nullptr && message == WM_SIZE) pane->layout();
-    if (pane != nullptr && message == WM_COMMAND && reinterpret_cast<HWND>(l) == pane->edit_) pane->follow_scroll();
+    if (pane != nullptr && message == WM_COMMAND && reinterpret_cast<HWND>(l) == pane->edit_) {
+        if (HIWORD(w) == EN_CHANGE) pane->text_changed();
+        pane->follow_scroll();
+    }
+    if (pane != nullptr && message == WM_DESTROY && pane->tip_ != nullptr) {
+        // The tooltip belongs to the top window, which may outlive the pane.
+        DestroyWindow(pane->tip_);
+        pane->tip_ = nullptr;
+    }
     if (pane != nullptr && message == WM_TIMER && w == 1) {
         KillTimer(window, 1);
         if (pane->status_ != nullptr) ShowWindow(pane->status_, SW_HIDE);
@@ -251,16 +465,60 @@ LRESULT CALLBACK ScriptPane::gutter_proc(HWND window, UINT message, WPARAM w, LP
 LRESULT CALLBACK ScriptPane::edit_proc(HWND window, UINT message, WPARAM w, LPARAM l, UINT_PTR, DWORD_PTR self) {
     auto* pane = reinterpret_cast<ScriptPane*>(self);
     switch (message) {
-        case WM_KEYDOWN:
+        case WM_KEYDOWN: {
+            const bool control = GetKeyState(VK_CONTROL) < 0, shift = GetKeyState(VK_SHIFT) < 0,
+                       alt = GetKeyState(VK_MENU) < 0;
             // Ctrl+A alone selects everything (a multi-line edit control does not by itself).
-            if (w == 'A' && GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_SHIFT) >= 0 && GetKeyState(VK_MENU) >= 0) {
+            if (w == 'A' && control && !shift && !alt) {
                 SendMessageW(window, EM_SETSEL, 0, -1);
                 return 0;
             }
+            if (w == 'Z' && control && !alt) {
+                if (shift)
+                    pane->redo();
+                else
+                    pane->undo();
+                return 0;
+            }
+            if (w == 'Y' && control && !shift && !alt) {
+                pane->redo();
+                return 0;
+            }
+            if (moves_caret(w)) pane->history_.end_run();
             break;
+        }
         case WM_CHAR:
-            if (w == 1) return 0;  // the Ctrl+A character would beep
+            // The characters of Ctrl+A, Ctrl+Z and Ctrl+Y: their keys did their work (Ctrl+Z's
+            // character would have the control take back its own single step).
+            if (w == 1 || w == 0x1A || w == 0x19) return 0;
             break;
+        case WM_UNDO:
+        case EM_UNDO:
+            // Alt+Backspace, and whoever asks the control: the pane's history, not the control's.
+            return pane->undo() ? TRUE : FALSE;
+        case EM_CANUNDO:
+            return pane->can_undo() ? TRUE : FALSE;
+        case EM_EMPTYUNDOBUFFER:
+            pane->history_.clear();
+            break;
+        case WM_CONTEXTMENU:
+            pane->show_context_menu(l);
+            return 0;
+        case WM_LBUTTONDOWN:
+        case WM_KILLFOCUS:
+        case EM_SETSEL:
+            pane->history_.end_run();
+            break;
+        case WM_SETTEXT: {
+            // A whole new text: the steps recorded belong to the one it replaces.
+            pane->applying_ = true;
+            const LRESULT result = DefSubclassProc(window, message, w, l);
+            pane->applying_ = false;
+            pane->history_.clear();
+            pane->recorded_ = window_text(window);
+            pane->follow_scroll();
+            return result;
+        }
         case WM_DROPFILES: {
             auto* drop = reinterpret_cast<HDROP>(w);
             const UINT length = DragQueryFileW(drop, 0, nullptr, 0);
@@ -276,7 +534,19 @@ LRESULT CALLBACK ScriptPane::edit_proc(HWND window, UINT message, WPARAM w, LPAR
         default:
             break;
     }
+    // A message that may change the text says, for the change it makes, what made it and where the
+    // selection started; a message sent on inside it (Ctrl+V's paste) says it for itself.
+    const ChangeSource outer_source = pane->source_;
+    const std::size_t outer_start = pane->change_start_;
+    if (const std::optional<ChangeSource> source = source_of(message, w)) {
+        DWORD start = 0;
+        SendMessageW(window, EM_GETSEL, reinterpret_cast<WPARAM>(&start), 0);
+        pane->source_ = *source;
+        pane->change_start_ = start;
+    }
     const LRESULT result = DefSubclassProc(window, message, w, l);
+    pane->source_ = outer_source;
+    pane->change_start_ = outer_start;
     pane->follow_scroll();
     return result;
 }
@@ -288,12 +558,12 @@ void ScriptPane::copy(bool confirm) {
         return;
     }
     // Said where the user looks, without a box to close.
-    if (confirm) show_status("已复制到剪切板");
+    if (confirm) show_status(shown_text("已复制到剪切板"));
 }
 
-void ScriptPane::save_as(std::wstring_view title) {
+void ScriptPane::save_as(std::string_view title) {
     wchar_t file[MAX_PATH] = L"";
-    const std::wstring caption(title);
+    const std::wstring caption = shown(title);
     OPENFILENAMEW ofn{};
     ofn.lStructSize = sizeof ofn;
     ofn.hwndOwner = GetAncestor(frame_, GA_ROOT);
@@ -325,7 +595,8 @@ bool ScriptPane::save_to(const std::wstring& path) {
         show_message({.text = "无法保存文件 " + *error, .icon = MessageIcon::error}, owner);
         return false;
     }
-    show_status("已保存到 " + narrow(path));
+    // The path as it is: converted, a folder such as 用户 would name one that does not exist.
+    show_status(shown_text("已保存到 ") + narrow(path));
     return true;
 }
 
@@ -353,17 +624,19 @@ int ScriptPane::replace_all(std::string_view from, std::string_view to) {
     int count = 0;
     for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + from.size())) ++count;
     if (count == 0) {
-        show_status("未找到“" + std::string(from) + "”,没有替换");
+        show_status(shown_text("未找到“") + std::string(from) + shown_text("”,没有替换"));
         return 0;
     }
     // As one step that Ctrl+Z takes back, with the view where it was.
     const LRESULT first = SendMessageW(edit_, EM_GETFIRSTVISIBLELINE, 0, 0);
     const std::wstring replaced = with_crlf(widen(vorlix::replace_all(text, from, to)));
     SendMessageW(edit_, EM_SETSEL, 0, -1);
-    SendMessageW(edit_, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(replaced.c_str()));
+    replace_selection(replaced);
     SendMessageW(edit_, EM_LINESCROLL, 0, first - SendMessageW(edit_, EM_GETFIRSTVISIBLELINE, 0, 0));
     follow_scroll();
-    show_status("已将 " + std::to_string(count) + " 处“" + std::string(from) + "”替换为“" + std::string(to) + "”");
+    // The words are the user's own and are shown as typed.
+    show_status(shown_text("已将 ") + std::to_string(count) + shown_text(" 处“") + std::string(from) +
+                shown_text("”替换为“") + std::string(to) + "”");
     return count;
 }
 

@@ -1,11 +1,14 @@
 // The ScriptPane under the pages: its gutter while scrolling, the clipboard's two formats, saving as GBK,
-// a dropped file, and the replace bar.
+// a dropped file, the replace bar, the status line, and its texts in the Traditional interface.
 #include <shlobj.h>
 
 #include <cstring>
+#include <functional>
 
 #include "WinTestSupport.hpp"
+#include "forms/settings.hpp"
 #include "script/files.hpp"
+#include "win/SideWindow.hpp"
 
 namespace vorlix::test {
 namespace {
@@ -219,6 +222,69 @@ TEST(ScriptPane, TheStatusLineSitsBelowTheTextAndGivesItsRoomBack) {
     win::pump_messages();
     EXPECT_EQ(pane->status_text(), "");
     EXPECT_EQ(rect_of(pane->edit()).bottom, before.bottom);
+}
+
+// The line is one line, cut to the pane's width; the tooltip keeps the whole text with its lines.
+TEST(ScriptPane, ALongStatusKeepsItsWholeTextInTheTooltip) {
+    win::MainWindow window(fixed_settings());
+    ShowWindow(window.window(), SW_SHOWNA);
+    win::ScriptPane* pane = window.script_pane();
+    const std::string tail(400, 'x');
+    pane->show_status("无法生成脚本:\n  地址 " + tail + " 不对");
+    EXPECT_EQ(pane->status_text(), "无法生成脚本: 地址 " + tail + " 不对");
+    EXPECT_EQ(pane->status_tip(), "无法生成脚本:\r\n  地址 " + tail + " 不对");
+    // The next status replaces it.
+    pane->show_status("已生成 3 行");
+    EXPECT_EQ(pane->status_tip(), "已生成 3 行");
+}
+
+// The title of the save dialog that `save` opens, read from the dialog itself, which is then cancelled.
+std::string save_dialog_title(const std::function<void()>& save) {
+    static std::wstring title;
+    title.clear();
+    // The dialog runs its own message loop: a timer there finds it, reads its title and cancels it.
+    const UINT_PTR timer = SetTimer(nullptr, 0, 200, [](HWND, UINT, UINT_PTR, DWORD) {
+        HWND dialog = FindWindowW(L"#32770", nullptr);
+        if (dialog == nullptr) return;
+        if (title.empty()) title = win::window_text(dialog);
+        PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    });
+    save();
+    KillTimer(nullptr, timer);
+    return win::narrow(title);
+}
+
+// The program's own words in the status line and the save dialog's title are converted; what the user
+// typed or chose (a path, the words replaced) is shown as it is: converted, the folder 用户 would read
+// 用戶, which does not exist.
+TEST(ScriptPane, TheTraditionalInterfaceConvertsOnlyTheProgramsOwnWords) {
+    Folder dir(L"vorlix-语言-");
+    ASSERT_FALSE(write_setting(dir.utf8(), setting::language, "1"));
+    Messages messages;
+    win::MainWindow window(fixed_settings(), dir.utf8());
+    ShowWindow(window.window(), SW_SHOWNA);
+    win::ScriptPane* pane = window.script_pane();
+    pane->set_script("网络 用户");
+
+    Folder folder(L"用户-");
+    const std::string path = folder.utf8() + "\\网络.rsc";
+    ASSERT_TRUE(pane->save_to(win::widen(path)));
+    EXPECT_EQ(pane->status_text(), "已保存到 " + path);
+
+    type_into(window.control("编辑框_待替换"), "网络");
+    type_into(window.control("编辑框_替换为"), "用户");
+    click(window.control("按钮_替换"));
+    EXPECT_EQ(pane->status_text(), "已將 1 處“网络”替換為“用户”");
+    type_into(window.control("编辑框_待替换"), "网络");
+    click(window.control("按钮_替换"));
+    EXPECT_EQ(pane->status_text(), "未找到“网络”,沒有替換");
+
+    EXPECT_EQ(save_dialog_title([&] { click(window.control("按钮_另存为")); }), "內容另存為");
+    win::SideWindow* side = window.side_window("RouterOS官方脚本编辑器");
+    ASSERT_NE(side, nullptr);
+    side->present();
+    EXPECT_EQ(save_dialog_title([&] { click(side->page()->control("按钮_另存为")); }), "腳本另存為");
+    EXPECT_TRUE(messages.shown.empty());
 }
 
 }  // namespace
