@@ -240,6 +240,20 @@ COLORREF background_of(win::PageView& page, HWND field) {
     return colour;
 }
 
+// The field is marked, with the problem as its tooltip and a background other than `plain`, exactly when
+// its text is wrong for it; `shown_in` is the window that shows the text (a combo's own edit box).
+void expect_marked_as(win::PageView& page, const ControlSpec& spec, HWND shown_in, const std::string& text, bool wrong,
+                      COLORREF plain) {
+    EXPECT_EQ(page.marked(spec.name), wrong);
+    const std::optional<std::string> problem = value_problem(spec, text);
+    ASSERT_EQ(problem.has_value(), wrong);
+    EXPECT_EQ(tip_of(page, shown_in), wrong ? *problem : std::string());
+    if (wrong)
+        EXPECT_NE(background_of(page, shown_in), plain);
+    else
+        EXPECT_EQ(background_of(page, shown_in), plain);
+}
+
 // A field is marked while its text cannot be right, with a tooltip saying what it expects, and cleared
 // as soon as the text can be right again; free text is never marked.
 TEST(PageMarks, AFieldIsMarkedWhileItsTextCannotBeRight) {
@@ -268,14 +282,7 @@ TEST(PageMarks, AFieldIsMarkedWhileItsTextCannotBeRight) {
         SCOPED_TRACE(c.why);
         type_into(field, c.text);
         win::pump_messages();
-        EXPECT_EQ(page->marked(dns->name), c.wrong);
-        const std::optional<std::string> problem = value_problem(*dns, c.text);
-        ASSERT_EQ(problem.has_value(), c.wrong);
-        EXPECT_EQ(tip_of(*page, field), c.wrong ? *problem : std::string());
-        if (c.wrong)
-            EXPECT_NE(background_of(*page, field), plain);
-        else
-            EXPECT_EQ(background_of(*page, field), plain);
+        expect_marked_as(*page, *dns, field, c.text, c.wrong, plain);
     }
     // A text box of free text takes anything.
     const ControlSpec* service = page->spec().find("编辑框_21pppoe服务名称");
@@ -337,14 +344,7 @@ TEST(PageMarks, AnEditableComboIsMarkedAsAnEditBoxIs) {
                 break;
         }
         win::pump_messages();
-        EXPECT_EQ(page->marked(rate->name), c.wrong);
-        const std::optional<std::string> problem = value_problem(*rate, c.text);
-        ASSERT_EQ(problem.has_value(), c.wrong);
-        EXPECT_EQ(tip_of(*page, edit), c.wrong ? *problem : std::string());
-        if (c.wrong)
-            EXPECT_NE(background_of(*page, edit), plain);
-        else
-            EXPECT_EQ(background_of(*page, edit), plain);
+        expect_marked_as(*page, *rate, edit, c.text, c.wrong, plain);
     }
 }
 
