@@ -60,13 +60,7 @@ void MainWindow::follow_tabs() {
         SetWindowTextW(frame_, tree_item_text(index).c_str());
         return;
     }
-    wchar_t caption[256] = {};
-    TCITEMW tab{};
-    tab.mask = TCIF_TEXT;
-    tab.pszText = caption;
-    tab.cchTextMax = 256;
-    SendMessageW(inner_tabs, TCM_GETITEMW, static_cast<WPARAM>(inner), reinterpret_cast<LPARAM>(&tab));
-    SetWindowTextW(frame_, caption);
+    SetWindowTextW(frame_, tab_text(inner_tabs, inner).c_str());
 }
 
 void MainWindow::show_page(int outer, int inner) {

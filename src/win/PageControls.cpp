@@ -157,14 +157,10 @@ HWND PageView::create_control(const ControlSpec& c, int cells, Leaf& size) {
             break;
         }
         case ControlKind::check_box:
-            w = create_child(window_, 0, L"BUTTON", caption(c.text), WS_TABSTOP | BS_AUTOCHECKBOX, id);
-            SendMessageW(w, BM_SETCHECK, c.checked ? BST_CHECKED : BST_UNCHECKED, 0);
-            size.width = text_size(f.ui, widen(c.text)).cx + scale(22, dpi_);
-            size.tall = line + scale(4, dpi_);
-            break;
         case ControlKind::radio_button:
             // Not an automatic radio button: a set is the page's radio set, wherever its buttons stand.
-            w = create_child(window_, 0, L"BUTTON", caption(c.text), WS_TABSTOP | BS_RADIOBUTTON, id);
+            w = create_child(window_, 0, L"BUTTON", caption(c.text),
+                             WS_TABSTOP | (c.kind == ControlKind::check_box ? BS_AUTOCHECKBOX : BS_RADIOBUTTON), id);
             SendMessageW(w, BM_SETCHECK, c.checked ? BST_CHECKED : BST_UNCHECKED, 0);
             size.width = text_size(f.ui, widen(c.text)).cx + scale(22, dpi_);
             size.tall = line + scale(4, dpi_);

@@ -1,5 +1,7 @@
 #include "win/Text.hpp"
 
+#include <commctrl.h>
+
 #include <vector>
 
 namespace vorlix::win {
@@ -31,6 +33,16 @@ std::wstring window_text(HWND window) {
     std::vector<wchar_t> buffer(static_cast<std::size_t>(length) + 1);
     const int got = GetWindowTextW(window, buffer.data(), length + 1);
     return std::wstring(buffer.data(), static_cast<std::size_t>(got > 0 ? got : 0));
+}
+
+std::wstring tab_text(HWND tabs, int index) {
+    wchar_t text[256] = {};
+    TCITEMW item{};
+    item.mask = TCIF_TEXT;
+    item.pszText = text;
+    item.cchTextMax = 256;
+    if (SendMessageW(tabs, TCM_GETITEMW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item)) == 0) return {};
+    return text;
 }
 
 }  // namespace vorlix::win

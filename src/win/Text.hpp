@@ -20,5 +20,7 @@ inline std::string narrow(std::wstring_view wide) {
 std::wstring with_crlf(std::wstring_view text);
 // The whole text of a window.
 std::wstring window_text(HWND window);
+// The caption of tab `index` of a tab control ("" for none).
+std::wstring tab_text(HWND tabs, int index);
 
 }  // namespace vorlix::win

@@ -69,6 +69,22 @@ inline std::string text_of(HWND w) {
     return win::narrow(win::window_text(w));
 }
 
+// Starts `exe` with `arguments`, its standard output and error going to `out` and `err` (inherited);
+// false when it cannot start. The caller waits for it and closes the two handles in `process`.
+inline bool start_with_output(const std::wstring& exe, const std::wstring& arguments, HANDLE out, HANDLE err,
+                              PROCESS_INFORMATION& process) {
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+    startup.hStdOutput = out;
+    startup.hStdError = err;
+    // CreateProcessW may write into the command line: a copy of its own.
+    std::wstring command = L"\"" + exe + L"\" " + arguments;
+    return CreateProcessW(exe.c_str(), command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
+                          &process) != 0;
+}
+
 // A folder of the test's own (a data directory, form files), removed with what is left in it.
 class Folder {
 public:

@@ -36,16 +36,9 @@ std::wstring console_text_of(const std::wstring& arguments) {
     }
     // The code page of a Chinese console: the bytes of UTF-8 written to it would show garbled.
     SetConsoleOutputCP(936);
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
-    startup.hStdOutput = screen;
-    startup.hStdError = screen;
     PROCESS_INFORMATION process{};
-    std::wstring command = L"\"" + exe + L"\" " + arguments;
     std::wstring shown;
-    if (CreateProcessW(exe.c_str(), command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process)) {
+    if (start_with_output(exe, arguments, screen, screen, process)) {
         WaitForSingleObject(process.hProcess, 30000);
         CloseHandle(process.hThread);
         CloseHandle(process.hProcess);

@@ -57,17 +57,6 @@ TEST(Language, ATraditionalStartShowsThePacksTextsEverywhere) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
-// A tab's caption, from a tab control.
-std::string tab_caption(HWND tabs, int index) {
-    wchar_t text[128] = {};
-    TCITEMW item{};
-    item.mask = TCIF_TEXT;
-    item.pszText = text;
-    item.cchTextMax = 128;
-    SendMessageW(tabs, TCM_GETITEMW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
-    return win::narrow(text);
-}
-
 // The texts no pack lists (tabs, columns, messages, the status line, window titles) are converted with
 // the table built into the program.
 TEST(Language, ATraditionalStartConvertsTheProgramsOwnTexts) {
@@ -75,8 +64,8 @@ TEST(Language, ATraditionalStartConvertsTheProgramsOwnTexts) {
     ASSERT_FALSE(write_setting(dir.utf8(), setting::language, "1"));
     Messages messages;
     win::MainWindow window(fixed_settings(), dir.utf8());
-    EXPECT_EQ(tab_caption(window.control("选择夹1"), 0), "系統");
-    EXPECT_EQ(tab_caption(window.control("选择夹2"), 1), "添加管理賬戶");
+    EXPECT_EQ(win::narrow(win::tab_text(window.control("选择夹1"), 0)), "系統");
+    EXPECT_EQ(win::narrow(win::tab_text(window.control("选择夹2"), 1)), "添加管理賬戶");
 
     // A refusal, in its box and in the status line; a word whose characters alone would come out wrong.
     win::PageView* page = open_page(window, "添加管理账户");

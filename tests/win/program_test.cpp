@@ -39,18 +39,9 @@ Finished run_vorlix(const std::wstring& arguments) {
     CreatePipe(&err_read, &err_write, &inherit, 1 << 16);
     SetHandleInformation(out_read, HANDLE_FLAG_INHERIT, 0);
     SetHandleInformation(err_read, HANDLE_FLAG_INHERIT, 0);
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
-    startup.hStdOutput = out_write;
-    startup.hStdError = err_write;
     PROCESS_INFORMATION process{};
-    const std::wstring exe = vorlix_exe();
-    std::wstring command = L"\"" + exe + L"\" " + arguments;
     Finished run;
-    const bool started = CreateProcessW(exe.c_str(), command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-                                        &startup, &process) != 0;
+    const bool started = start_with_output(vorlix_exe(), arguments, out_write, err_write, process);
     CloseHandle(out_write);
     CloseHandle(err_write);
     if (started) {
